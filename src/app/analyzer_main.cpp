@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   // Also before the toolkit starts, so that the help needs no display: the manual
   // page is made from it at build time.
   if (AsksForHelp({argv + 1, argv + argc})) return PrintHelp();
+  varnak::gui::ChooseFontEngine(argc, argv);
   QApplication app(argc, argv);  // takes Qt's own options out of argv
   varnak::gui::SetUpApplication();
   // Qt's list is read from the wide command line on Windows, where argv cannot hold

@@ -109,6 +109,12 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 void UseBinaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
 
+bool RunningUnderWine() {
+  // Wine's ntdll exports its version; Windows' never has.
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 std::FILE* OpenFileForWriting(const std::string& utf8Path) { return _wfopen(Wide(utf8Path).c_str(), L"wb"); }
 
 #else
@@ -179,6 +185,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 void UseBinaryStandardOutput() {}
+
+bool RunningUnderWine() { return false; }
 
 #endif
 

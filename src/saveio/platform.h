@@ -97,4 +97,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 // Windows is byte for byte what is written elsewhere.
 void UseBinaryStandardOutput();
 
+// True in a Windows program that Wine runs: its font engines and fonts are not
+// Windows' own, and the desktop picks what draws right there.
+bool RunningUnderWine();
+
 }  // namespace varnak

@@ -26,7 +26,9 @@ std::optional<SaveSighting> Sight(const fs::path& path) {
   if (error) return std::nullopt;
   const fs::file_time_type time = fs::last_write_time(path, error);
   if (error) return std::nullopt;
-  return SaveSighting{Utf8FromPath(path), size,
+  // A folder named C:/Games joined with a file gives C:/Games\x.sav on Windows: the
+  // path is shown, so it is given in one form.
+  return SaveSighting{Utf8FromPath(fs::path(path).make_preferred()), size,
                       static_cast<int64_t>(time.time_since_epoch().count())};
 }
 

@@ -115,11 +115,8 @@ class DesktopHabitsTest : public QObject {
 
 void DesktopHabitsTest::initTestCase() {
   varnak::gui::SetUpApplication();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);
-  });
+  varnak::fixture::PrepareDesktopTests(settings_.path());
+  QVERIFY(QSettings().fileName().startsWith(settings_.path()));
 }
 
 void DesktopHabitsTest::init() { QSettings().clear(); }

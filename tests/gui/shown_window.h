@@ -3,12 +3,27 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 
 #include "ui/qt/main_window.h"
 
 namespace varnak::fixture {
+
+// Start of a desktop test program, after SetUpApplication: what the windows remember
+// goes to `folder`, never to the user's settings. In an INI file on every system: on
+// Windows the native store is the registry, which setPath does not move.
+inline void PrepareDesktopTests(const QString& folder) {
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  // The offscreen platform says on every layout change that it keeps no size hints.
+  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);
+  });
+}
 
 // A window shown on the screen, active, so that the focus moves as a user moves it.
 struct Shown {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -52,6 +53,16 @@ QFont WindowFont() {
 QFont FixedPitchFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(kPointSize);
+  if (QFontInfo(font).fixedPitch()) return font;
+  // The system's fixed font may be missing (Courier New under Wine, for one) and fall
+  // back to a proportional face, which scatters the lists' columns: any fixed-pitch
+  // family the system has will do, the first in name order so that it does not vary.
+  static const QString family = [] {
+    for (const QString& name : QFontDatabase::families())
+      if (QFontDatabase::isFixedPitch(name)) return name;
+    return QString();
+  }();
+  if (!family.isEmpty()) font.setFamilies({family});
   return font;
 }
 

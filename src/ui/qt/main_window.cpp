@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -62,7 +63,8 @@ PageBuilder BuilderOf(ui::PageId page) {
 std::optional<std::string> DroppedSave(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return std::nullopt;
   for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) return url.toLocalFile().toStdString();  // UTF-8, as the loader takes paths everywhere
+    if (url.isLocalFile())  // UTF-8, as the loader takes paths everywhere, in the system's own form
+      return QDir::toNativeSeparators(url.toLocalFile()).toStdString();
   return std::nullopt;
 }
 

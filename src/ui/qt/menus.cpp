@@ -1,6 +1,7 @@
 // The menu bar: File, View and Help, around the design's window.
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -35,7 +36,11 @@ void StoreRecentFiles(const ui::RecentFiles& recent) {
 }
 
 QString AboutText() {
-  return QStringLiteral("<p><b>%1</b><br>version %2</p><p>Qt %3 (built with %4)<br>%5</p>")
+  return QStringLiteral(
+             "<p><b>%1</b><br>version %2</p>"
+             "<p>Free software under the GNU General Public License, version 3 or any later version "
+             "(GPL-3.0-or-later): you may run, study, share and change it.</p>"
+             "<p>Qt %3 (built with %4), under the GNU LGPL version 3<br>%5</p>")
       .arg(QString::fromUtf8(kApplicationTitle), QStringLiteral(VARNAK_VERSION), QString::fromLatin1(qVersion()),
            QStringLiteral(QT_VERSION_STR), ToQt(InflaterVersions()));
 }
@@ -69,7 +74,7 @@ void MainWindow::BuildMenus() {
     if (folder.isEmpty())
       folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Follow Save Folder"), LastFolder());
     if (folder.isEmpty()) followAction_->setChecked(false);
-    else FollowFolder(folder.toStdString());
+    else FollowFolder(QDir::toNativeSeparators(folder).toStdString());
   });
   QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
   exportMenu->setObjectName(QStringLiteral("ExportMenu"));

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_host.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -17,7 +18,9 @@ std::optional<std::string> QtFormHost::ChooseSaveFile() {
   SetLastFolder(QFileInfo(path).absolutePath());
   ++chosen_;
   sinceChosen_.start();
-  return path.toStdString();  // UTF-8: the loader opens it through the wide API on Windows
+  // UTF-8, opened through the wide API on Windows; with the system's separators, since
+  // the Path box shows it as the player knows it (C:\Users\..., not C:/Users/...).
+  return QDir::toNativeSeparators(path).toStdString();
 }
 
 QString LastFolder() { return QSettings().value(QStringLiteral("LastFolder")).toString(); }

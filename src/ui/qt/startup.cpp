@@ -1,13 +1,26 @@
 #include "ui/qt/startup.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
 #include <QTimer>
 
+#include <string_view>
+
+#include "saveio/platform.h"
 #include "ui/qt/main_window.h"
 
 namespace varnak::gui {
 
+void ChooseFontEngine(int argc, char** argv) {
+  if (!RunningUnderWine() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "-platform") return;
+  qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+
 void SetUpApplication() {
+  // Wine ships Tahoma with itself; the face Windows itself uses for dialogs of its age.
+  if (RunningUnderWine()) QApplication::setFont(QFont(QStringLiteral("Tahoma")));
   // The application name, not a display name: Qt would add a display name to every
   // window caption, and the window has a caption of its own.
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

@@ -12,7 +12,14 @@ class MainWindow;
 // window caption (TForm1::Caption) "Analyzer": both are the program's own spellings.
 inline constexpr char kApplicationTitle[] = "Varnak Skarn Save Analyser";
 
-// Sets the application's title; call once the QApplication exists.
+// Before the QApplication exists: under Wine, Qt's Windows font engines leave every
+// edit box blank, so the platform is asked for FreeType there unless the user (or a
+// test, with QT_QPA_PLATFORM or -platform) chose a platform already. Real Windows
+// keeps Qt's default.
+void ChooseFontEngine(int argc, char** argv);
+
+// Sets the application's title (and, under Wine, a sans font: its default dialog font
+// falls back to a serif); call once the QApplication exists.
 void SetUpApplication();
 
 // The command line after the program name (Qt's own options taken out): nothing, the
