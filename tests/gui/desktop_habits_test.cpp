@@ -113,14 +113,7 @@ class DesktopHabitsTest : public QObject {
   DialogWatcher dialogs_;
 };
 
-void DesktopHabitsTest::initTestCase() {
-  varnak::gui::SetUpApplication();
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);
-  });
-}
+void DesktopHabitsTest::initTestCase() { varnak::fixture::StartDesktopSuite(settings_); }
 
 void DesktopHabitsTest::init() { QSettings().clear(); }
 

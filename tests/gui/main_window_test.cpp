@@ -108,17 +108,9 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::initTestCase() {
-  varnak::gui::SetUpApplication();  // as the program's start does
-  // What the window remembers goes to a folder of the test's own.
   QVERIFY(settings_.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+  varnak::fixture::StartDesktopSuite(settings_);
   QVERIFY(QSettings().fileName().startsWith(settings_.path()));
-  // The offscreen platform says on every layout change that it keeps no size hints.
-  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);
-  });
 }
 
 void MainWindowTest::everyWidgetShowsItsControl_data() {

@@ -3,12 +3,28 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/qt/main_window.h"
+#include "ui/qt/startup.h"
 
 namespace varnak::fixture {
+
+// Starts a suite of the desktop as the program starts: what its windows remember goes to
+// `settings`, never to the user's, and the offscreen platform's note on every layout
+// change (that it keeps no size hints) is not printed.
+inline void StartDesktopSuite(const QTemporaryDir& settings) {
+  gui::SetUpApplication();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);
+  });
+}
 
 // A window shown on the screen, active, so that the focus moves as a user moves it.
 struct Shown {
