@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/command_line.h"
+#include "ui/csv.h"
 #include "ui/form.h"
 
 namespace varnak::app {
@@ -46,36 +47,15 @@ class TableHost : public ui::FormHost {
   void ShowWarning(const std::string&) override {}  // the row says it
 };
 
-// Quoted when it holds a comma, a quote or a line break, as RFC 4180 asks.
-void WriteField(std::ostream& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out << text;
-    return;
-  }
-  out << '"';
-  for (char c : text) {
-    if (c == '"') out << '"';
-    out << c;
-  }
-  out << '"';
-}
-
-// The window pads numbers to fixed widths; a table cell wants the value alone.
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
+// One CSV record per row, written through the program's one CSV writer.
 template <typename Fields>
 void WriteRow(std::ostream& out, const Fields& fields) {
-  bool first = true;
-  for (std::string_view field : fields) {
-    if (!first) out << ',';
-    first = false;
-    WriteField(out, field);
+  std::string record;
+  {
+    ui::CsvRecord cells(record);
+    for (std::string_view field : fields) cells << field;
   }
-  out << "\r\n";
+  out << record;
 }
 
 void WriteHeader(std::ostream& out) {
@@ -99,7 +79,7 @@ void WriteSaveRow(std::ostream& out, const std::string& save, ui::TForm1& form) 
   }
   std::vector<std::string_view> row = {save, problem};
   for (const Column& column : kColumns)
-    row.push_back(load.Ok ? Trimmed((form.*column.Box).Text) : std::string_view());
+    row.push_back(load.Ok ? ui::WithoutPadding((form.*column.Box).Text) : std::string_view());
   WriteRow(out, row);
 }
 

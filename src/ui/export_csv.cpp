@@ -7,56 +7,17 @@
 #include <vector>
 
 #include "saveio/platform.h"
+#include "ui/csv.h"
 #include "ui/form.h"
 #include "ui/format.h"
 
 namespace varnak::ui {
 namespace {
 
-// The window's fixed formats pad numbers and dates with blanks; a spreadsheet wants
-// the values.
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-void AppendField(std::string& out, std::string_view text) {
-  text = Trimmed(text);
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-// Fields separated by commas, the record ended by CRLF.
-class CsvRecord {
- public:
-  explicit CsvRecord(std::string& out) : out_(out) {}
-  CsvRecord(const CsvRecord&) = delete;
-  CsvRecord& operator=(const CsvRecord&) = delete;
-  ~CsvRecord() { out_ += "\r\n"; }
-  CsvRecord& operator<<(std::string_view text) {
-    if (!first_) out_ += ',';
-    first_ = false;
-    AppendField(out_, text);
-    return *this;
-  }
-
- private:
-  std::string& out_;
-  bool first_ = true;
-};
-
+// A field of a log line, without the blanks that line it up.
 std::string_view Part(const std::string& text, size_t from, size_t to) {
   from = std::min(from, text.size());
-  return std::string_view(text).substr(from, std::min(to, text.size()) - from);
+  return WithoutPadding(std::string_view(text).substr(from, std::min(to, text.size()) - from));
 }
 
 }  // namespace
@@ -65,7 +26,7 @@ std::string CsvOf(const GridControl& grid) {
   std::string out;
   for (int r = 0; r < grid.Rows; ++r) {
     CsvRecord record(out);
-    for (int c = 0; c < grid.Columns; ++c) record << grid.Cell(c, r);
+    for (int c = 0; c < grid.Columns; ++c) record << WithoutPadding(grid.Cell(c, r));
   }
   return out;
 }
@@ -73,7 +34,7 @@ std::string CsvOf(const GridControl& grid) {
 std::string CsvOf(const ListControl& list) {
   std::string out;
   CsvRecord(out) << "Item";
-  for (const std::string& item : list.Items) CsvRecord(out) << item;
+  for (const std::string& item : list.Items) CsvRecord(out) << WithoutPadding(item);
   return out;
 }
 
@@ -105,7 +66,7 @@ std::string CsvOf(const ChartControl& chart) {
   {
     CsvRecord header(out);
     header << "Turn";
-    for (const ChartSeries* series : drawn) header << series->Title;
+    for (const ChartSeries* series : drawn) header << WithoutPadding(series->Title);
   }
   // Each series' points are in turn order: one cursor per series walks along the rows.
   std::vector<size_t> next(drawn.size(), 0);

@@ -1,6 +1,6 @@
 // The controls a user can take away: a grid, list, log or the chart as CSV (RFC 4180,
-// UTF-8, a header row), the same text for the desktop's export and clipboard and for
-// `varnak-report --export`.
+// UTF-8, a header row, written by ui/csv.h), the same text for the desktop's export and
+// clipboard and for `varnak-report --export`.
 #pragma once
 
 #include <optional>

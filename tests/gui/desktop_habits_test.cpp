@@ -113,11 +113,7 @@ class DesktopHabitsTest : public QObject {
   DialogWatcher dialogs_;
 };
 
-void DesktopHabitsTest::initTestCase() {
-  varnak::gui::SetUpApplication();
-  varnak::fixture::PrepareDesktopTests(settings_.path());
-  QVERIFY(QSettings().fileName().startsWith(settings_.path()));
-}
+void DesktopHabitsTest::initTestCase() { varnak::fixture::StartDesktopSuite(settings_); }
 
 void DesktopHabitsTest::init() { QSettings().clear(); }
 

@@ -20,7 +20,7 @@ std::vector<ShownBox> DialogWatcher::TakeBoxes() {
 void DialogWatcher::Answer() {
   QWidget* modal = QApplication::activeModalWidget();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    boxes_.push_back({box->icon(), box->windowTitle(), box->text()});
+    boxes_.push_back({box->icon(), box->windowTitle(), box->text(), box->textFormat()});
     box->done(QMessageBox::Ok);
   } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
     ++dialogs_;

@@ -16,6 +16,7 @@ struct ShownBox {
   QMessageBox::Icon Icon;
   QString Title;
   QString Text;
+  Qt::TextFormat Format;  // how the box read Text
 };
 
 class DialogWatcher : public QObject {

@@ -108,10 +108,8 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::initTestCase() {
-  varnak::gui::SetUpApplication();  // as the program's start does
-  // What the window remembers goes to a folder of the test's own.
   QVERIFY(settings_.isValid());
-  varnak::fixture::PrepareDesktopTests(settings_.path());
+  varnak::fixture::StartDesktopSuite(settings_);
   QVERIFY(QSettings().fileName().startsWith(settings_.path()));
 }
 

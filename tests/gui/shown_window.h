@@ -5,20 +5,23 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/qt/main_window.h"
+#include "ui/qt/startup.h"
 
 namespace varnak::fixture {
 
-// Start of a desktop test program, after SetUpApplication: what the windows remember
-// goes to `folder`, never to the user's settings. In an INI file on every system: on
-// Windows the native store is the registry, which setPath does not move.
-inline void PrepareDesktopTests(const QString& folder) {
+// Starts a suite of the desktop as the program starts: what its windows remember goes to
+// `settings`, never to the user's, and the offscreen platform's note on every layout
+// change (that it keeps no size hints) is not printed. The settings are an INI file on
+// every system: on Windows the native store is the registry, which setPath does not move.
+inline void StartDesktopSuite(const QTemporaryDir& settings) {
+  gui::SetUpApplication();
   QSettings::setDefaultFormat(QSettings::IniFormat);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-  // The offscreen platform says on every layout change that it keeps no size hints.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);

@@ -7,6 +7,7 @@
 #include "app/png_file.h"
 #include "app/window_report.h"
 #include "support/case_name.h"
+#include "ui/csv.h"
 #include "ui/export_csv.h"
 #include "ui/form_fixture.h"
 
@@ -79,6 +80,47 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"EmptyLogIsItsHeader", ui::CsvOf(LogControl{}), "Turn,Date,Event,Color\r\n"}),
     fixture::CaseName());
 
+// A cell that a spreadsheet would evaluate is written as text; numbers stay numbers.
+struct CellCase {
+  const char* name;
+  std::string cell;
+  std::string written;
+};
+
+class CsvCell : public testing::TestWithParam<CellCase> {};
+
+TEST_P(CsvCell, IsWrittenSoThatNoSpreadsheetEvaluatesIt) {
+  std::string out;
+  ui::CsvRecord(out) << GetParam().cell;
+  EXPECT_EQ(out, GetParam().written + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CsvCell,
+    testing::Values(
+        CellCase{"Formula",              "=1+2",                                     "'=1+2"},
+        CellCase{"FormulaQuoted",        R"(=HYPERLINK("http://evil.example","Click"))",
+                                         R"csv("'=HYPERLINK(""http://evil.example"",""Click"")")csv"},
+        CellCase{"Plus",                 "+cmd|' /C calc'!A0",                       "'+cmd|' /C calc'!A0"},
+        CellCase{"MinusExpression",      "-2+3",                                     "'-2+3"},
+        CellCase{"At",                   "@SUM(A1)",                                 "'@SUM(A1)"},
+        CellCase{"Tab",                  "\t=1",                                     "'\t=1"},
+        CellCase{"CarriageReturnQuoted", "\r=1",                                     "\"'\r=1\""},
+        CellCase{"FormulaAfterPadding",  "  =1",                                     "'  =1"},
+        CellCase{"LoneMinus",            "-",                                        "'-"},
+        CellCase{"SignAndPointOnly",     "-.",                                       "'-."},
+        CellCase{"TwoPoints",            "-1.2.3",                                   "'-1.2.3"},
+        CellCase{"Exponent",             "-1e5",                                     "'-1e5"},
+        CellCase{"NegativeInteger",      "-12",                                      "-12"},
+        CellCase{"NegativeDecimal",      "-0.50",                                    "-0.50"},
+        CellCase{"PositiveInteger",      "+3",                                       "+3"},
+        CellCase{"PointFirst",           "-.5",                                      "-.5"},
+        CellCase{"PaddedNumber",         " -12 ",                                    " -12 "},
+        CellCase{"SignLaterInTheText",   "a=1",                                      "a=1"},
+        CellCase{"Markup",               "<b>x</b>",                                 "<b>x</b>"},
+        CellCase{"Empty",                "",                                         ""}),
+    fixture::CaseName());
+
 // The log lines the views write know their own fields.
 TEST(CsvOfTheWindow, LogsOfTheViewsSplitIntoTurnDateAndEvent) {
   fixture::FormFixture f;
@@ -127,6 +169,40 @@ TEST(ReportExport, WritesEachKindAsTheWindowHoldsItAfterTheEvents) {
   for (const char* name : names)
     EXPECT_EQ(Slurp(fixture::TempPath(std::string(name) + ".csv")), *ui::CsvOfControl(f.Form, name)) << name;
   EXPECT_NE(Slurp(fixture::TempPath("PlayerLog.csv")).find("A fight"), std::string::npos);
+}
+
+// Texts of a stranger's save: text in every CSV the report writes, as they are in the JSON.
+TEST(ReportExport, TextsOfTheSaveStayTextInEveryCsvAndAsTheyAreInTheJson) {
+  const std::string formula = R"(=HYPERLINK("http://evil.example","Click"))";
+  const std::string markup = R"(<h1 style="color:red">BIG</h1><img src="file:///a/local/picture.png">)";
+  fixture::SaveFixture save = fixture::SaveFixture::Basic();
+  save.Header.Slots[0].Name = formula;
+  save.Header.Slots[1].Name = markup;
+  save.Players[0].Tail.Messages = {{"@SUM(1+1) gold", 2, 12, 1}};
+  const std::string path = fixture::TempPath("hostile.sav");
+  fixture::WriteFile(path, fixture::WriteSaveFile(save));
+  const std::string formulaCell = R"csv("'=HYPERLINK(""http://evil.example"",""Click"")")csv";
+  const std::string markupCell = R"csv("<h1 style=""color:red"">BIG</h1><img src=""file:///a/local/picture.png"">")csv";
+
+  const std::string leaders = fixture::TempPath("hostile-leaders.csv");
+  const std::string log = fixture::TempPath("hostile-log.csv");
+  std::ostringstream out, err;
+  ASSERT_EQ(app::RunReport({"--export", "LeadersGrid=" + leaders, "--export", "PlayerLog=" + log, path}, out, err), 0)
+      << err.str();
+  const std::string grid = Slurp(leaders);
+  EXPECT_NE(grid.find("\r\n1," + formulaCell + ",Julius Caesar,"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("\r\n2," + markupCell + ","), std::string::npos) << grid;
+  EXPECT_EQ(Slurp(log), "Turn,Date,Event,Color\r\n12,3520BC,'@SUM(1+1) gold,#000000\r\n");
+
+  const nlohmann::json state = nlohmann::json::parse(out.str());
+  EXPECT_EQ(state["controls"]["NickE"]["text"], formula);
+  EXPECT_EQ(state["controls"]["LeadersGrid"]["cells"][1][1], formula);
+  EXPECT_EQ(state["controls"]["LeadersGrid"]["cells"][2][1], markup);
+  EXPECT_TRUE(state["controls"]["PlayerLog"]["lines"][0]["text"].get<std::string>().ends_with(" @SUM(1+1) gold"));
+
+  std::ostringstream table, tableErr;
+  ASSERT_EQ(app::RunReport({"--table", path}, table, tableErr), 0) << tableErr.str();
+  EXPECT_NE(table.str().find("\r\n" + path + ",," + formulaCell + ",Julius Caesar,"), std::string::npos) << table.str();
 }
 
 // The map goes out as the PNG of the picture the window holds, one pixel per plot.

@@ -223,7 +223,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) {
     const std::string name(view);
     QWidget* widget = nullptr;
     if constexpr (std::is_same_v<C, ui::EditControl>) widget = MakeEdit(name, events);
-    else if constexpr (std::is_same_v<C, ui::LabelControl>) widget = new QLabel();
+    else if constexpr (std::is_same_v<C, ui::LabelControl>) widget = PlainLabel(new QLabel());
     else if constexpr (std::is_same_v<C, ui::ListControl>) widget = MakeList();
     else if constexpr (std::is_same_v<C, ui::LogControl>) widget = new LogView();
     else if constexpr (std::is_same_v<C, ui::SelectControl>) widget = MakeSelect(name, control, events);

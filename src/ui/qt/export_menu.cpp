@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 
 #include <type_traits>
@@ -68,14 +67,13 @@ void ExportMenus::CopyCsv(const std::string& name) const {
 bool ExportMenus::SaveCsv(const std::string& name, const QString& path) const {
   const std::optional<std::string> problem =
       ui::WriteWholeFile(path.toStdString(), ui::CsvOfControl(form_, name).value_or(std::string()));
-  if (problem) QMessageBox::warning(window_, QCoreApplication::applicationName(), ToQt(*problem));
+  if (problem) ShowMessage(window_, QMessageBox::Warning, ToQt(*problem));
   return !problem;
 }
 
 bool ExportMenus::SavePng(const std::string& name, const QString& path) const {
   if (widgets_.Widget(name)->grab().save(path, "PNG")) return true;
-  QMessageBox::warning(window_, QCoreApplication::applicationName(),
-                       QStringLiteral("Cannot write '%1'.").arg(path));
+  ShowMessage(window_, QMessageBox::Warning, QStringLiteral("Cannot write '%1'.").arg(path));
   return false;
 }
 

@@ -1,10 +1,8 @@
 // File > Follow Save Folder: the desktop watches the folder and says when to look; the
 // follower (ui/save_follower.h) decides what to load.
 #include <QAction>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "ui/save_follower.h"
@@ -67,7 +65,7 @@ void MainWindow::LookAtFollowedFolder() {
   if (const std::optional<ui::SaveSighting> newest = ui::NewestSave(follower_->Folder()))
     if (!watcher_->files().contains(ToQt(newest->Path))) watcher_->addPath(ToQt(newest->Path));
   if (result.LookAgain) settle_->start();
-  if (result.Report) QMessageBox::warning(this, QCoreApplication::applicationName(), ToQt(*result.Report));
+  if (result.Report) ShowMessage(this, QMessageBox::Warning, ToQt(*result.Report));
 }
 
 }  // namespace varnak::gui

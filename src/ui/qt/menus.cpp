@@ -136,7 +136,7 @@ void MainWindow::FillRecentMenu() {
   StoreRecentFiles(recent);
   recentMenu_->clear();
   for (const std::string& path : recent.Paths())
-    recentMenu_->addAction(ToQt(path), this, [this, path] { LoadFile(path); });
+    recentMenu_->addAction(PlainMenuText(ToQt(path)), this, [this, path] { LoadFile(path); });
   if (recent.Paths().empty()) recentMenu_->addAction(QStringLiteral("No saves yet"))->setEnabled(false);
   if (gone.size() == 1)
     ShowStatus(QStringLiteral("%1 is no longer there: it left Open Recent").arg(ToQt(gone.front())));

@@ -11,6 +11,7 @@
 
 #include "ui/qt/log_view.h"
 #include "ui/qt/look.h"
+#include "ui/qt/qt_text.h"
 
 namespace varnak::gui {
 
@@ -43,8 +44,7 @@ QComboBox* PageKit::Select(const char* name, int chars) const {
 }
 
 QLabel* PageKit::Caption(const char* text, Qt::Alignment align) {
-  auto* label = new QLabel(QString::fromUtf8(text));
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = PlainLabel(new QLabel(QString::fromUtf8(text)));
   label->setAlignment(align);
   return label;
 }

@@ -1,10 +1,8 @@
 #include "ui/qt/qt_host.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSettings>
 
 #include "ui/qt/qt_text.h"
@@ -29,12 +27,12 @@ void SetLastFolder(const QString& folder) { QSettings().setValue(QStringLiteral(
 
 void QtFormHost::ShowError(const std::string& message) {
   if (beforeDialog_) beforeDialog_();
-  QMessageBox::critical(parent_, QCoreApplication::applicationName(), ToQt(message));
+  ShowMessage(parent_, QMessageBox::Critical, ToQt(message));
 }
 
 void QtFormHost::ShowWarning(const std::string& message) {
   if (beforeDialog_) beforeDialog_();
-  QMessageBox::warning(parent_, QCoreApplication::applicationName(), ToQt(message));
+  ShowMessage(parent_, QMessageBox::Warning, ToQt(message));
 }
 
 }  // namespace varnak::gui

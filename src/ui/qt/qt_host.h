@@ -26,8 +26,8 @@ class QtFormHost : public ui::FormHost {
   // the time a load took, without the time the user spent choosing.
   int FilesChosen() const { return chosen_; }
   qint64 SinceChosen() const { return sinceChosen_.elapsed(); }
-  void ShowError(const std::string& message) override;    // QMessageBox::critical
-  void ShowWarning(const std::string& message) override;  // QMessageBox::warning
+  void ShowError(const std::string& message) override;    // a critical message box
+  void ShowWarning(const std::string& message) override;  // a warning message box
 
  private:
   QWidget* parent_;

@@ -16,7 +16,7 @@ void RememberRecentFile(const std::string& path);  // menus.cpp
 void MainWindow::BuildStatusBar() {
   const char* names[3] = {"StatusFile", "StatusTurn", "StatusLoadTime"};
   for (int i = 0; i < 3; ++i) {
-    statusParts_[i] = new QLabel();
+    statusParts_[i] = PlainLabel(new QLabel());  // file names
     statusParts_[i]->setObjectName(QString::fromLatin1(names[i]));
     statusBar()->addPermanentWidget(statusParts_[i]);
   }
@@ -29,7 +29,7 @@ void MainWindow::AfterLoad(const std::string& path, qint64 ms) {
   const std::optional<ui::StatusLine> line = ui::StatusAfterLoad(form_, ms);
   if (!line) return;
   statusParts_[0]->setText(ToQt(line->File));
-  statusParts_[0]->setToolTip(ToQt(path));
+  statusParts_[0]->setToolTip(PlainToolTip(ToQt(path)));
   statusParts_[1]->setText(ToQt(line->TurnAndDate));
   statusParts_[2]->setText(ToQt(line->LoadTime));
   RememberRecentFile(path);

@@ -216,9 +216,8 @@ void MapCanvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 WorldMapView::WorldMapView(MapCanvas::Describe describe) {
-  hoverLine_ = new QLabel();
+  hoverLine_ = PlainLabel(new QLabel());  // names of the save's players and cities
   hoverLine_->setObjectName(QStringLiteral("WorldMapHover"));
-  hoverLine_->setTextFormat(Qt::PlainText);
   hoverLine_->setMinimumHeight(hoverLine_->fontMetrics().height() + 4);
   canvas_ = new MapCanvas(hoverLine_, std::move(describe));
   auto* fit = new QPushButton(QStringLiteral("Fit"));
