@@ -149,7 +149,9 @@ std::vector<std::vector<PixelPoint>> LineRuns(const std::vector<std::pair<int32_
 
 std::optional<ChartHit> NearestPoint(const ChartControl& chart, const std::array<bool, kSeriesCount>& hidden,
                                      const ChartFrame& frame, PixelPoint at, double reach) {
-  if (!frame.Plot().Contains(at)) return std::nullopt;
+  const PixelRect& plot = frame.Plot();
+  if (!PixelRect{plot.Left - reach, plot.Top - reach, plot.Width + 2 * reach, plot.Height + 2 * reach}.Contains(at))
+    return std::nullopt;
   std::optional<ChartHit> hit;
   double best = reach;
   for (int s = 0; s < kSeriesCount; ++s) {

@@ -102,7 +102,8 @@ struct ChartHit {
 // The point the pointer at `at` stands for: the line nearest to it, within `reach`
 // pixels, and of that line's stretch under the pointer the end nearer along the turns.
 // Lines that are `hidden` are passed over; of lines equally near, the one drawn last
-// (on top) wins. Nothing outside the plot.
+// (on top) wins. The pointer may stand up to `reach` beside the plot, where the points
+// at its edges are; farther out, where no line is drawn, it reads nothing.
 std::optional<ChartHit> NearestPoint(const ChartControl& chart, const std::array<bool, kSeriesCount>& hidden,
                                      const ChartFrame& frame, PixelPoint at, double reach);
 

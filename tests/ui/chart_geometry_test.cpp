@@ -154,7 +154,7 @@ TEST(ChartLineRuns, AMarginLetsALineEndBeyondTheEdge) {
 }
 
 // Series 0 rises one a turn, series 1 falls, crossing at turn 5; series 2 lies flat at
-// 5; series 3 is the one point (5, 8).
+// 5; series 3 is the one point (5, 8); series 4 lies at 5 before the plot, never drawn.
 ChartControl Crossing() {
   ChartControl chart;
   for (int32_t t = 0; t <= 10; ++t) {
@@ -163,6 +163,7 @@ ChartControl Crossing() {
     chart.Series[2].Points.emplace_back(t, 5);
   }
   chart.Series[3].Points = {{5, 8}};
+  chart.Series[4].Points = {{-10, 5}, {-1, 5}};
   return chart;
 }
 
@@ -195,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"OnTheFlatLine",       {80, 51},   false, ChartHit{2, 8, 5}},
         HitCase{"OnlyOnAHiddenLine",   {80, 51},   true,  std::nullopt},
         HitCase{"ALineOfOnePoint",     {52, 21},   false, ChartHit{3, 5, 8}},
-        HitCase{"OutsideThePlot",      {-1, 101},  false, std::nullopt}),
+        HitCase{"JustBesideThePlot",   {-3, 50},   false, ChartHit{2, 0, 5}},
+        HitCase{"FarBesideThePlot",    {-12, 50},  false, std::nullopt}),
     fixture::CaseName());
 
 struct DragCase {
