@@ -217,6 +217,8 @@ ChartLayout LayOutChart(const ChartMeasures& m) {
   const double top = kMargin + m.LineHeight / 2;
   const double bottom = m.Height - kMargin - m.LineHeight - kTurnLabelGap;
   layout.Plot = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+  layout.ValueLabelsRight = left - kLabelGap;
+  layout.TurnLabelsTop = layout.Plot.Bottom() + kTurnLabelGap;
 
   const auto count = static_cast<double>(m.Legend.size());
   double pitch = m.LineHeight + kEntrySpace;

@@ -152,6 +152,8 @@ struct LegendSlot {
 
 struct ChartLayout {
   PixelRect Plot;
+  double ValueLabelsRight = 0;  // where the value labels end, at the left of the plot
+  double TurnLabelsTop = 0;     // where the turn labels begin, under the plot
   std::vector<LegendSlot> Legend;
 };
 

@@ -290,9 +290,11 @@ void ExpectLegendInOrderApartAndInside(const ChartLayout& layout, const ChartMea
 TEST(ChartLayout, LabelsLeftAndBelowThePlotAndTheLegendCentredAtTheRight) {
   const ChartMeasures m = Measures(750, 420, 8, 70);
   const ChartLayout layout = LayOutChart(m);
-  EXPECT_GE(layout.Plot.Left, m.ValueLabelWidth);
+  EXPECT_GE(layout.ValueLabelsRight, m.ValueLabelWidth);
+  EXPECT_LT(layout.ValueLabelsRight, layout.Plot.Left);
   EXPECT_GE(layout.Plot.Top, m.LineHeight / 2);  // the top label stands half above the plot
-  EXPECT_LE(layout.Plot.Bottom() + m.LineHeight, m.Height);
+  EXPECT_GT(layout.TurnLabelsTop, layout.Plot.Bottom());
+  EXPECT_LE(layout.TurnLabelsTop + m.LineHeight, m.Height);
   EXPECT_GT(layout.Plot.Width, m.Width / 2);
   ExpectLegendInOrderApartAndInside(layout, m);
   EXPECT_DOUBLE_EQ(layout.Legend.front().Whole.Top, m.Height - layout.Legend.back().Whole.Bottom());
