@@ -8,7 +8,7 @@ packages=(
   zlib1g-dev libdeflate-dev libpng-dev
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev libqt6opengl6-dev
   fonts-dejavu-core locales
   libbenchmark-dev
   clang libclang-rt-14-dev

@@ -7,11 +7,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -20,10 +20,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
-#include <QValueAxis>
+#include <QToolTip>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "app/window_report.h"
@@ -32,6 +36,7 @@
 #include "support/save_fixture.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/qt_text.h"
 #include "ui/qt/startup.h"
 
 using varnak::fixture::DialogWatcher;
@@ -62,10 +67,13 @@ HistoryChartView* ShownChart(Shown& s) {
   return chart;
 }
 
-// Where the point (turn, value) of series `series` is drawn, in the chart's viewport.
-QPoint At(HistoryChartView* chart, int series, double turn, double value) {
-  const QPointF scene = chart->chart()->mapToPosition(QPointF(turn, value), chart->Series(series));
-  return chart->mapFromScene(scene);
+// How many of the chart's pixels are `colour`, as it draws itself now.
+int Pixels(HistoryChartView* chart, const QColor& colour) {
+  const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour.rgb();
+  return count;
 }
 
 // The actions of a menu as it shows itself.
@@ -100,6 +108,7 @@ class DesktopHabitsTest : public QObject {
   void hoveringALineSaysWhoWhenAndHowMuch();
   void aDraggedRectangleZoomsAndARightClickGoesBack();
   void aLegendClickHidesAndShowsALine();
+  void titlesAreDrawnAsPlainText();
   void exportsAndTheClipboardHoldWhatTheReportWrites();
   void recentFilesListTheLastSavesAndDropMissingOnes();
   void followingAFolderLoadsANewerSaveOnceWhole();
@@ -124,7 +133,7 @@ void DesktopHabitsTest::hoveringALineSaysWhoWhenAndHowMuch() {
   const auto& points = s.w.Form().HistoryChart.Series[0].Points;
   QVERIFY(points.size() >= 3);
   const auto [turn, value] = points[2];
-  QTest::mouseMove(chart->viewport(), At(chart, 0, turn, value));
+  QTest::mouseMove(chart, chart->PixelOf(turn, value));
   QTRY_VERIFY(!chart->PointText().isEmpty());
   // Turn 2 of a normal-speed game: 3920 BC.
   QCOMPARE(chart->PointText(), QStringLiteral("Aurelia, turn %1 (3920BC): Score 40").arg(turn));
@@ -134,37 +143,38 @@ void DesktopHabitsTest::aDraggedRectangleZoomsAndARightClickGoesBack() {
   Shown s;
   s.w.LoadFile(SaveFile(ChartSave(1000), varnak::fixture::TempPath("zoom.sav")));
   HistoryChartView* chart = ShownChart(s);
-  QValueAxis* y = chart->VerticalAxis();
   const auto& state = s.w.Form().HistoryChart;
-  QCOMPARE(y->min(), double(state.AxisMin));  // -20 .. 1050, as the window sets them
-  QCOMPARE(y->max(), double(state.AxisMax));
-  const QPoint from = At(chart, 0, 1, 300);
-  const QPoint to = At(chart, 0, 3, 50);
-  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
-  QTest::mouseMove(chart->viewport(), to);
-  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+  QCOMPARE(chart->Limits().Bottom, double(state.AxisMin));  // -20 .. 1050, as the window sets them
+  QCOMPARE(chart->Limits().Top, double(state.AxisMax));
+  const QPoint from = chart->PixelOf(1, 300);
+  const QPoint to = chart->PixelOf(3, 50);
+  QTest::mouseClick(chart, Qt::LeftButton, {}, from);  // a click is no rectangle
+  QVERIFY(!chart->Zoomed());
+  QTest::mousePress(chart, Qt::LeftButton, {}, from);
+  QTest::mouseMove(chart, to);
+  QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
   QVERIFY(chart->Zoomed());
-  QVERIFY(y->max() < 400 && y->min() > 0);
-  QVERIFY(chart->HorizontalAxis()->max() < 4);
+  QVERIFY(chart->Limits().Top < 400 && chart->Limits().Bottom > 0);
+  QVERIFY(chart->Limits().Right < 4);
   QVERIFY(s.Get<QToolButton>("ResetZoom")->isVisible());
   s.w.Render();  // other actions leave the zoom alone
   QVERIFY(chart->Zoomed());
 
-  QTest::mouseClick(chart->viewport(), Qt::RightButton, {}, to);
-  QContextMenuEvent right(QContextMenuEvent::Mouse, to, chart->viewport()->mapToGlobal(to));
-  if (chart->Zoomed()) QApplication::sendEvent(chart->viewport(), &right);  // where a click sends none
+  QTest::mouseClick(chart, Qt::RightButton, {}, to);
+  QContextMenuEvent right(QContextMenuEvent::Mouse, to, chart->mapToGlobal(to));
+  if (chart->Zoomed()) QApplication::sendEvent(chart, &right);  // where a click sends none
   QVERIFY(!chart->Zoomed());
-  QCOMPARE(y->min(), double(state.AxisMin));
-  QCOMPARE(y->max(), double(state.AxisMax));
+  QCOMPARE(chart->Limits().Bottom, double(state.AxisMin));
+  QCOMPARE(chart->Limits().Top, double(state.AxisMax));
   QVERIFY(!s.Get<QToolButton>("ResetZoom")->isVisible());
 
-  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
-  QTest::mouseMove(chart->viewport(), to);
-  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+  QTest::mousePress(chart, Qt::LeftButton, {}, from);
+  QTest::mouseMove(chart, to);
+  QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
   QVERIFY(chart->Zoomed());
   QTest::mouseClick(s.Get<QToolButton>("ResetZoom"), Qt::LeftButton);
-  QCOMPARE(y->max(), double(state.AxisMax));
-  QCOMPARE(chart->HorizontalAxis()->max(), double(state.Series[0].Points.back().first));
+  QCOMPARE(chart->Limits().Top, double(state.AxisMax));
+  QCOMPARE(chart->Limits().Right, double(state.Series[0].Points.back().first));
 }
 
 void DesktopHabitsTest::aLegendClickHidesAndShowsALine() {
@@ -172,17 +182,58 @@ void DesktopHabitsTest::aLegendClickHidesAndShowsALine() {
   s.w.Form().UserCheck("ShowAICheckBox", true);
   s.w.LoadFile(SaveFile(ChartSave(), varnak::fixture::TempPath("legend.sav")));
   HistoryChartView* chart = ShownChart(s);
-  QLegendMarker* marker = chart->chart()->legend()->markers(chart->Series(1)).front();
-  QVERIFY(chart->Series(1)->isVisible());
-  emit marker->clicked();
-  QVERIFY(!chart->Series(1)->isVisible());
-  QVERIFY(marker->isVisible());  // still listed, to be clicked again
-  QVERIFY(chart->Series(0)->isVisible());
+  const QColor colour = varnak::gui::ToQt(chart->Series(1).LineColor);
+  QVERIFY(Pixels(chart, colour) > 0);
+  const QPoint entry = chart->LegendTitle(1).center().toPoint();
+  QTest::mouseClick(chart, Qt::LeftButton, {}, entry);
+  QVERIFY(!chart->LineShown(1));
+  QCOMPARE(Pixels(chart, colour), 0);  // neither the line nor, greyed, its entry's swatch
+  QCOMPARE(chart->LegendTexts().size(), 2);  // still listed, to be clicked again
+  QVERIFY(chart->LineShown(0));
   s.w.Form().UserSelect("GraphSelect", 0);
   s.w.Render();  // the chart drawn again keeps the line hidden
-  QVERIFY(!chart->Series(1)->isVisible());
-  emit marker->clicked();
-  QVERIFY(chart->Series(1)->isVisible());
+  QVERIFY(!chart->LineShown(1));
+  QTest::mouseClick(chart, Qt::LeftButton, {}, entry);
+  QVERIFY(chart->LineShown(1));
+  QVERIFY(Pixels(chart, colour) > 0);
+}
+
+// A title is a player's nick, which a save may fill with markup: the chart draws it
+// as it stands, and fetches no picture it names.
+void DesktopHabitsTest::titlesAreDrawnAsPlainText() {
+  QTemporaryDir folder;
+  const QColor pictureColour(1, 254, 3);
+  QImage picture(60, 60, QImage::Format_RGB32);
+  picture.fill(pictureColour);
+  const QString path = folder.filePath(QStringLiteral("a.png"));
+  QVERIFY(picture.save(path));
+  const QString literal = QStringLiteral("<b>x</b><img src=\"file:///tmp/a.png\">");
+  const QString local = QStringLiteral("<img src=\"file://%1\">").arg(path);
+  varnak::ui::ChartControl state;
+  for (varnak::ui::ChartSeries& series : state.Series) series.InLegend = false;
+  state.AxisMax = 10;
+  state.Series[0] = {varnak::gui::FromQt(literal), varnak::ui::kRed, true, {{0, 1}, {5, 8}}};
+  state.Series[1] = {varnak::gui::FromQt(local), varnak::ui::kBlue, true, {{0, 2}, {5, 3}}};
+
+  HistoryChartView chart;
+  chart.SetReadout([&state](int series, int32_t turn) -> std::optional<std::string> {
+    return state.Series[static_cast<size_t>(series)].Title + " at " + std::to_string(turn);
+  });
+  chart.Show(state);
+  const QFontMetricsF metrics(chart.TextFont());
+  const double literalWidth = metrics.horizontalAdvance(literal);
+  chart.resize(static_cast<int>(std::ceil(std::max(literalWidth, metrics.horizontalAdvance(local)))) * 3 + 60, 400);
+  chart.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&chart));
+  QCOMPARE(chart.LegendTexts(), QStringList({literal, local}));
+  QVERIFY(chart.LegendTitle(0).width() >= literalWidth);
+  QCOMPARE(Pixels(&chart, pictureColour), 0);
+
+  QTest::mouseMove(&chart, chart.PixelOf(5, 8));
+  QTRY_COMPARE(chart.PointText(), literal + QStringLiteral(" at 5"));
+  QTextDocument tip;
+  tip.setHtml(QToolTip::text());
+  QCOMPARE(tip.toPlainText(), chart.PointText());
 }
 
 void DesktopHabitsTest::exportsAndTheClipboardHoldWhatTheReportWrites() {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
@@ -18,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QValueAxis>
 
 #include <clocale>
 #include <string>
@@ -194,21 +192,21 @@ void MainWindowTest::choosingAnEntryRunsItsHandler() {
   s.ShowPage("Graph");
   QComboBox* graph = s.Get<QComboBox>("GraphSelect");
   auto* chart = s.Get<varnak::gui::HistoryChartView>("HistoryChart");
-  QCOMPARE(chart->Series(0)->at(1).y(), 25.0);  // Score
+  QCOMPARE(chart->Series(0).Points.at(1).second, 25);  // Score
   graph->setFocus();
   QTest::keyClick(graph, Qt::Key_Down);
   QCOMPARE(s.w.Form().GraphSelect.Selected, 1);
-  QCOMPARE(chart->Series(0)->at(0).y(), -30.0);  // Economy
-  QCOMPARE(chart->VerticalAxis()->min(), -31.0);
+  QCOMPARE(chart->Series(0).Points.at(0).second, -30);  // Economy
+  QCOMPARE(chart->Limits().Bottom, -31.0);
 
   // Choosing the entry already chosen draws again.
   s.w.Form().HistoryChart.Series[0].Points.clear();
   s.w.Render();
-  QCOMPARE(chart->Series(0)->count(), 0);
+  QCOMPARE(chart->Series(0).Points.size(), size_t{0});
   graph->showPopup();
   QTest::keyClick(graph->view(), Qt::Key_Return);
   QCOMPARE(graph->currentIndex(), 1);
-  QCOMPARE(chart->Series(0)->count(), 100);
+  QCOMPARE(chart->Series(0).Points.size(), size_t{100});
 }
 
 void MainWindowTest::typingInAnAnarchyBoxRunsItsHandler() {
@@ -241,12 +239,12 @@ void MainWindowTest::tickingABoxRunsItsHandler() {
   s.ShowPage("Graph");
   auto* chart = s.Get<varnak::gui::HistoryChartView>("HistoryChart");
   QVERIFY(!chart->InLegend(1));
-  QCOMPARE(chart->Series(1)->count(), 0);
+  QCOMPARE(chart->Series(1).Points.size(), size_t{0});
   QTest::mouseClick(s.Get<QCheckBox>("ShowAICheckBox"), Qt::LeftButton);
   QVERIFY(s.w.Form().ShowAICheckBox.Checked);
   QVERIFY(chart->InLegend(1));
-  QCOMPARE(chart->Series(1)->name(), QStringLiteral("Brennus"));
-  QCOMPARE(chart->Series(1)->at(1).y(), 30.0);
+  QCOMPARE(chart->LegendTexts(), QStringList({"Aurelia", "Brennus"}));
+  QCOMPARE(chart->Series(1).Points.at(1).second, 30);
 }
 
 void MainWindowTest::everyWayOfOpeningLoadsTheSave_data() {
@@ -457,7 +455,7 @@ void MainWindowTest::theEncodingMenuSwitchesEveryTextLive() {
   QCOMPARE(player->itemText(2), QStringLiteral("Жанна"));  // written with characters above 255
   s.ShowPage("Graph");
   auto* chart = s.Get<varnak::gui::HistoryChartView>("HistoryChart");
-  QCOMPARE(chart->Series(1)->name(), QStringLiteral("Ñâÿòîñëàâ"));
+  QCOMPARE(chart->LegendTexts().value(1), QStringLiteral("Ñâÿòîñëàâ"));
   QVERIFY(s.Get<QCheckBox>("ShowAICheckBox")->isChecked());
   s.ShowPage("Replay");
   QVERIFY(s.Get<varnak::gui::LogView>("ReplayList")->Lines().index(0, 0).data().toString().contains(
@@ -469,7 +467,7 @@ void MainWindowTest::theEncodingMenuSwitchesEveryTextLive() {
   s.ShowPage("Player");
   QCOMPARE(player->currentText(), QStringLiteral("Святослав"));
   s.ShowPage("Graph");
-  QCOMPARE(chart->Series(1)->name(), QStringLiteral("Святослав"));
+  QCOMPARE(chart->LegendTexts().value(1), QStringLiteral("Святослав"));
   QVERIFY(dialogs_.TakeBoxes().empty());
 }
 

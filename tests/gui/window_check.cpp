@@ -5,14 +5,12 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QValueAxis>
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 
@@ -149,21 +147,32 @@ void Check(Differences& d, QTableWidget* w, const ui::GridControl& c) {
   d.Same("cells", cells, heldCells);
 }
 
+QList<QPointF> PointsOf(const ui::ChartSeries& series) {
+  QList<QPointF> points;
+  for (const auto& [x, y] : series.Points) points << QPointF(x, y);
+  return points;
+}
+
 void Check(Differences& d, gui::HistoryChartView* w, const ui::ChartControl& c) {
-  d.Same("axis minimum", w->VerticalAxis()->min(), static_cast<double>(c.AxisMin));
-  d.Same("axis maximum", w->VerticalAxis()->max(), static_cast<double>(c.AxisMax));
+  d.Same("axis minimum", w->Limits().Bottom, static_cast<double>(c.AxisMin));
+  d.Same("axis maximum", w->Limits().Top, static_cast<double>(c.AxisMax));
+  d.Same("line width", gui::HistoryChartView::kLineWidth, 2);
+  QStringList listed;
   for (int i = 0; i < ui::kSeriesCount; ++i) {
     const ui::ChartSeries& s = c.Series[static_cast<size_t>(i)];
-    QLineSeries* series = w->Series(i);
-    QList<QPointF> held;
-    for (const auto& [x, y] : s.Points) held << QPointF(x, y);
+    const ui::ChartSeries& shown = w->Series(i);
     const std::string what = "series " + std::to_string(i + 1);
-    d.Same((what + " title").c_str(), series->name(), ToQt(s.Title));
-    d.Same((what + " colour").c_str(), series->pen().color(), ToQt(s.LineColor));
-    d.Same((what + " pen width").c_str(), series->pen().width(), 2);
+    d.Same((what + " title").c_str(), ToQt(shown.Title), ToQt(s.Title));
+    d.Same((what + " colour").c_str(), ToQt(shown.LineColor), ToQt(s.LineColor));
     d.Same((what + " in legend").c_str(), w->InLegend(i), s.InLegend);
-    d.Same((what + " points").c_str(), series->points(), held);
+    d.Same((what + " points").c_str(), PointsOf(shown), PointsOf(s));
+    if (s.InLegend) listed << ToQt(s.Title);
   }
+  // A title longer than the legend's room is drawn cut, ending in an ellipsis.
+  QStringList drawn = w->LegendTexts();
+  for (qsizetype k = 0; k < std::min(drawn.size(), listed.size()); ++k)
+    if (drawn[k].endsWith(QChar(0x2026)) && listed[k].startsWith(drawn[k].chopped(1))) drawn[k] = listed[k];
+  d.Same("legend", drawn, listed);
 }
 
 bool OnHiddenPage(const QTabWidget* pages, const QWidget* widget) {

@@ -1,157 +1,339 @@
 #include "ui/qt/history_chart_view.h"
 
-#include <QChart>
 #include <QContextMenuEvent>
-#include <QCursor>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QToolButton>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "ui/qt/qt_text.h"
 
 namespace varnak::gui {
 namespace {
 
-constexpr int kLineWidth = 2;
+// Some players' lines are white or pale yellow: a grey plot area keeps them visible.
+const QColor kPlotArea(214, 214, 214);
+const QColor kGrid(234, 234, 234);
+const QColor kPlotEdge(170, 170, 170);
+constexpr int kHiddenTextAlpha = 110;
+constexpr int kHiddenSwatchAlpha = 60;
+// How near a line the pointer must come to read it out, in pixels.
+constexpr double kReach = 6;
 
-// A round step (1, 2 or 5 times a power of ten) that cuts `span` into about `parts`.
-double TickStep(double span, int parts) {
-  if (span <= 0) return 1;
-  const double raw = span / parts;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0})
-    if (raw <= m * power) return std::max(1.0, m * power);
-  return std::max(1.0, 10 * power);
-}
+QRectF QtRect(const ui::PixelRect& r) { return QRectF(r.Left, r.Top, r.Width, r.Height); }
+ui::PixelPoint FromQt(QPointF p) { return {p.x(), p.y()}; }
 
-// Ticks at round values inside limits that stay exactly as given.
-void SetLimits(QValueAxis* axis, double low, double high, int parts) {
-  // The axis makes a graphics item for every tick at each of the two changes: a wide
-  // new range under the old, fine interval would ask for hundreds of thousands of
-  // them for a moment. A coarser interval goes first, a finer one last.
-  const double step = TickStep(high - low, parts);
-  if (step >= axis->tickInterval()) {
-    axis->setTickInterval(step);
-    axis->setRange(low, high);
-  } else {
-    axis->setRange(low, high);
-    axis->setTickInterval(step);
-  }
+double WidestLabel(const QFontMetricsF& metrics, const std::vector<ui::ChartTick>& ticks) {
+  double widest = 0;
+  for (const ui::ChartTick& tick : ticks) widest = std::max(widest, metrics.horizontalAdvance(ToQt(tick.Label)));
+  return widest;
 }
 
 }  // namespace
 
-HistoryChartView::HistoryChartView(QWidget* parent) : QChartView(parent) {
-  auto* chart = new QChart();
-  chart->setBackgroundRoundness(0);
-  chart->setMargins(QMargins(4, 4, 4, 4));
-  // Some players' lines are white or pale yellow: a grey plot area keeps them visible.
-  chart->setPlotAreaBackgroundBrush(QColor(214, 214, 214));
-  chart->setPlotAreaBackgroundVisible(true);
-  chart->legend()->setAlignment(Qt::AlignRight);
-
-  horizontal_ = new QValueAxis(chart);
-  vertical_ = new QValueAxis(chart);
-  for (QValueAxis* axis : {horizontal_, vertical_}) {
-    axis->setLabelFormat(QStringLiteral("%d"));  // whole numbers, no locale separators
-    axis->setMinorTickCount(0);
-    axis->setTickInterval(1);
-    axis->setTickAnchor(0);
-    axis->setTickType(QValueAxis::TicksDynamic);
-  }
-  chart->addAxis(horizontal_, Qt::AlignBottom);
-  chart->addAxis(vertical_, Qt::AlignLeft);
-  SetLimits(horizontal_, 0, 1, 10);
-  SetLimits(vertical_, 0, 0, 8);
-
-  for (size_t i = 0; i < series_.size(); ++i) {
-    auto* series = new QLineSeries(chart);
-    series->setPointsVisible(false);
-    series->setPointLabelsVisible(false);
-    chart->addSeries(series);
-    series->attachAxis(horizontal_);
-    series->attachAxis(vertical_);
-    series_[i] = series;
-    const int index = static_cast<int>(i);
-    connect(series, &QLineSeries::hovered, this, [this, index](const QPointF& point, bool over) {
-      if (over) {
-        PointAt(index, point);
-      } else {
-        pointText_.clear();
-        QToolTip::hideText();
-      }
-    });
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-      connect(marker, &QLegendMarker::clicked, this, [this, index] { ToggleLine(index); });
-  }
-  setChart(chart);
-  setRenderHint(QPainter::Antialiasing);
-
-  setRubberBand(QChartView::RectangleRubberBand);
+HistoryChartView::HistoryChartView(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setMinimumSize(200, 150);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  for (ui::ChartSeries& series : shown_.Series) series.InLegend = false;  // nothing to list yet
+  zoom_.SetWindow(ui::WindowLimits(shown_));
   resetZoom_ = new QToolButton(this);
   resetZoom_->setObjectName(QStringLiteral("ResetZoom"));
   resetZoom_->setText(QStringLiteral("Reset zoom"));
   resetZoom_->hide();
   connect(resetZoom_, &QToolButton::clicked, this, [this] { ResetZoom(); });
-  for (QValueAxis* axis : {horizontal_, vertical_})
-    connect(axis, &QValueAxis::rangeChanged, this, [this] { ZoomChanged(); });
 }
 
-void HistoryChartView::PointAt(int index, const QPointF& value) {
-  const std::optional<std::string> text =
-      readout_ ? readout_(index, static_cast<int32_t>(std::lround(value.x()))) : std::nullopt;
-  pointText_ = text ? ToQt(*text) : QString();
-  if (pointText_.isEmpty()) QToolTip::hideText();
-  else QToolTip::showText(QCursor::pos(), pointText_, this);
+void HistoryChartView::Show(const ui::ChartControl& state) {
+  bool changed = false;   // a line to draw again
+  bool relisted = false;  // a title or the legend
+  for (size_t i = 0; i < shown_.Series.size(); ++i) {
+    const ui::ChartSeries& from = state.Series[i];
+    ui::ChartSeries& held = shown_.Series[i];
+    if (from.Points != held.Points) {
+      held.Points = from.Points;
+      changed = true;
+    }
+    if (from.Title != held.Title || from.InLegend != held.InLegend) {
+      held.Title = from.Title;
+      held.InLegend = from.InLegend;
+      laidOut_ = false;
+      relisted = true;
+    }
+    if (from.LineColor != held.LineColor) {
+      held.LineColor = from.LineColor;
+      changed = true;
+    }
+  }
+  if (changed) linesStale_ = true;
+  shown_.AxisMin = state.AxisMin;
+  shown_.AxisMax = state.AxisMax;
+  // Unzoomed, the chart shows the window's limits exactly; a zoom lasts until the
+  // window asks for other limits.
+  if (zoom_.SetWindow(ui::WindowLimits(state))) ZoomChanged();
+  else if (changed || relisted) ClearHover();  // the point or the title read out may be gone
+  update();
 }
 
-bool HistoryChartView::Zoomed() const { return chart()->isZoomed(); }
-
-void HistoryChartView::ResetZoom() {
-  if (Zoomed()) chart()->zoomReset();
+QFont HistoryChartView::TextFont() const {
+  QFont larger = font();
+  larger.setPointSizeF(larger.pointSizeF() + 1);
+  return larger;
 }
 
-// The ticks follow the range shown: a zoomed range keeps as many round ticks as the
-// whole one.
-void HistoryChartView::ZoomChanged() {
-  const bool zoomed = Zoomed();
-  if (resetZoom_->isVisible() != zoomed) resetZoom_->setVisible(zoomed);
-  for (QValueAxis* axis : {horizontal_, vertical_}) {
-    const double step = TickStep(axis->max() - axis->min(), axis == horizontal_ ? 10 : 8);
-    if (axis->tickInterval() != step) axis->setTickInterval(step);
+void HistoryChartView::LayOut() {
+  const QFontMetricsF metrics(TextFont());
+  const ui::ChartLimits drawn = ui::ChartFrame(zoom_.Shown(), {}).Drawn();
+  turnTicks_ = ui::Ticks(drawn.Left, drawn.Right, ui::kTurnTickParts);
+  valueTicks_ = ui::Ticks(drawn.Bottom, drawn.Top, ui::kValueTickParts);
+
+  ui::ChartMeasures m;
+  m.Width = width();
+  m.Height = height();
+  m.LineHeight = metrics.height();
+  m.ValueLabelWidth = WidestLabel(metrics, valueTicks_);
+  m.TurnLabelWidth = WidestLabel(metrics, turnTicks_);
+  std::array<QString, ui::kSeriesCount> titles;
+  for (int i = 0; i < ui::kSeriesCount; ++i) {
+    if (!InLegend(i)) continue;
+    titles[static_cast<size_t>(i)] = ToQt(Series(i).Title);
+    m.Legend.push_back({i, metrics.horizontalAdvance(titles[static_cast<size_t>(i)])});
+  }
+  layout_ = ui::LayOutChart(m);
+  for (size_t e = 0; e < layout_.Legend.size(); ++e) {
+    const auto series = static_cast<size_t>(layout_.Legend[e].Series);
+    legendTexts_[series] = m.Legend[e].TextWidth <= layout_.Legend[e].Text.Width
+                               ? titles[series]
+                               : metrics.elidedText(titles[series], Qt::ElideRight, layout_.Legend[e].Text.Width);
+  }
+  laidOut_ = true;
+}
+
+void HistoryChartView::paintEvent(QPaintEvent*) {
+  if (!laidOut_) LayOut();
+  const ui::ChartFrame frame = Frame();
+  const QRectF plot = QtRect(layout_.Plot);
+  const QFont textFont = TextFont();
+  const QFontMetricsF metrics(textFont);
+  const QColor text = palette().color(QPalette::Text);
+
+  QPainter painter(this);
+  painter.setFont(textFont);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.fillRect(plot, kPlotArea);
+
+  // Grid lines on whole pixels, so that they stay one pixel thin; each tick's label
+  // beside its line.
+  painter.setPen(QPen(kGrid, 1));
+  for (const ui::ChartTick& tick : turnTicks_) {
+    const double x = std::floor(frame.ToPixel(tick.Value, 0).X) + 0.5;
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+  }
+  for (const ui::ChartTick& tick : valueTicks_) {
+    const double y = std::floor(frame.ToPixel(0, tick.Value).Y) + 0.5;
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+  }
+  painter.setPen(kPlotEdge);
+  painter.drawRect(plot.adjusted(-0.5, -0.5, 0.5, 0.5));
+  painter.setPen(text);
+  const double lineHeight = metrics.height();
+  for (const ui::ChartTick& tick : valueTicks_) {
+    const double y = frame.ToPixel(0, tick.Value).Y;
+    painter.drawText(QRectF(0, y - lineHeight / 2, layout_.ValueLabelsRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     ToQt(tick.Label));
+  }
+  for (const ui::ChartTick& tick : turnTicks_) {
+    const double x = frame.ToPixel(tick.Value, 0).X;
+    painter.drawText(QRectF(x - 100, layout_.TurnLabelsTop, 200, lineHeight), Qt::AlignHCenter | Qt::AlignTop,
+                     ToQt(tick.Label));
+  }
+
+  if (linesStale_ || linesFrame_ != frame || lines_.devicePixelRatio() != devicePixelRatioF()) DrawLines(frame);
+  const QRect layer = plot.toAlignedRect();
+  painter.drawImage(layer.topLeft(), lines_);
+  painter.save();
+  painter.setClipRect(plot);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (hover_) {
+    const ui::PixelPoint at = frame.ToPixel(hover_->Turn, hover_->Value);
+    painter.setPen(QPen(ToQt(Series(hover_->Series).LineColor), kLineWidth));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(at.X, at.Y), 4, 4);
+  }
+  painter.restore();
+
+  if (dragFrom_) {
+    const QRectF band = QRectF(*dragFrom_, dragTo_).normalized().intersected(plot);
+    QColor fill = palette().color(QPalette::Highlight);
+    painter.setPen(fill);
+    fill.setAlpha(50);
+    painter.setBrush(fill);
+    painter.drawRect(band);
+  }
+
+  // Hiding a line greys its entry, which stays to be clicked again.
+  for (const ui::LegendSlot& slot : layout_.Legend) {
+    const auto series = static_cast<size_t>(slot.Series);
+    const bool hidden = hidden_[series];
+    QColor swatch = ToQt(shown_.Series[series].LineColor);
+    QColor edge = text;
+    QColor title = text;
+    if (hidden) {
+      swatch.setAlpha(kHiddenSwatchAlpha);
+      edge.setAlpha(kHiddenSwatchAlpha);
+      title.setAlpha(kHiddenTextAlpha);
+    }
+    painter.setPen(edge);
+    painter.setBrush(swatch);
+    painter.drawRect(QtRect(slot.Swatch).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(title);
+    painter.drawText(QtRect(slot.Text), Qt::AlignLeft | Qt::AlignVCenter, legendTexts_[series]);
   }
 }
 
-bool HistoryChartView::LineShown(int index) const { return !hidden_[static_cast<size_t>(index)]; }
+// Each stretch between two points is a line of its own with round ends, which join as
+// round joins do: a polyline with round joins takes several times as long to stroke.
+void HistoryChartView::DrawLines(const ui::ChartFrame& frame) {
+  linesFrame_ = frame;
+  linesStale_ = false;
+  const QRect layer = QtRect(frame.Plot()).toAlignedRect();
+  const qreal ratio = devicePixelRatioF();
+  lines_ = QImage(layer.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  lines_.setDevicePixelRatio(ratio);
+  if (lines_.isNull()) return;
+  lines_.fill(Qt::transparent);
+  QPainter painter(&lines_);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-layer.topLeft());
+  painter.setClipRect(QtRect(frame.Plot()));
+  std::vector<QLineF> segments;
+  for (size_t i = 0; i < shown_.Series.size(); ++i) {
+    if (hidden_[i]) continue;
+    painter.setPen(QPen(ToQt(shown_.Series[i].LineColor), kLineWidth, Qt::SolidLine, Qt::RoundCap));
+    segments.clear();
+    for (const auto& run : ui::LineRuns(shown_.Series[i].Points, frame, kLineWidth)) {
+      if (run.size() == 1) painter.drawPoint(QPointF(run[0].X, run[0].Y));  // a history of one turn
+      for (size_t k = 1; k < run.size(); ++k)
+        segments.emplace_back(run[k - 1].X, run[k - 1].Y, run[k].X, run[k].Y);
+    }
+    painter.drawLines(segments.data(), static_cast<int>(segments.size()));
+  }
+}
+
+QPoint HistoryChartView::PixelOf(double turn, double value) {
+  if (!laidOut_) LayOut();
+  const ui::PixelPoint p = Frame().ToPixel(turn, value);
+  return QPointF(p.X, p.Y).toPoint();
+}
+
+QStringList HistoryChartView::LegendTexts() {
+  if (!laidOut_) LayOut();
+  QStringList texts;
+  for (const ui::LegendSlot& slot : layout_.Legend) texts << legendTexts_[static_cast<size_t>(slot.Series)];
+  return texts;
+}
+
+QRectF HistoryChartView::LegendTitle(int index) {
+  if (!laidOut_) LayOut();
+  for (const ui::LegendSlot& slot : layout_.Legend)
+    if (slot.Series == index) return QtRect(slot.Text);
+  return {};
+}
+
+void HistoryChartView::Hover(QPointF at) {
+  const std::optional<ui::ChartHit> hit = ui::NearestPoint(shown_, hidden_, Frame(), FromQt(at), kReach);
+  if (hit == hover_) return;
+  hover_ = hit;
+  const std::optional<std::string> readout = hit && readout_ ? readout_(hit->Series, hit->Turn) : std::nullopt;
+  pointText_ = readout ? ToQt(*readout) : QString();
+  // A tooltip takes anything that looks like markup for markup: the text, which holds
+  // a nick, goes escaped, on one line.
+  if (pointText_.isEmpty()) QToolTip::hideText();
+  else
+    QToolTip::showText(mapToGlobal(at.toPoint()),
+                       QStringLiteral("<p style='white-space:pre'>%1</p>").arg(pointText_.toHtmlEscaped()), this);
+  update();
+}
+
+void HistoryChartView::ClearHover() {
+  if (!hover_ && pointText_.isEmpty()) return;
+  hover_.reset();
+  pointText_.clear();
+  QToolTip::hideText();
+  update();
+}
+
+void HistoryChartView::ResetZoom() {
+  if (!Zoomed()) return;
+  zoom_.Reset();
+  ZoomChanged();
+}
+
+// The ticks follow the limits shown: a zoomed range keeps as many round ticks as the
+// whole one.
+void HistoryChartView::ZoomChanged() {
+  if (resetZoom_->isVisible() != Zoomed()) resetZoom_->setVisible(Zoomed());
+  laidOut_ = false;
+  ClearHover();
+  update();
+}
 
 void HistoryChartView::ToggleLine(int index) {
   bool& hidden = hidden_[static_cast<size_t>(index)];
   hidden = !hidden;
-  QLineSeries* series = Series(index);
-  // Hiding a series hides its legend entry too; the entry stays, greyed, to click again.
-  const QList<QLegendMarker*> markers = chart()->legend()->markers(series);
-  const bool listed = !markers.isEmpty() && markers.front()->isVisible();
-  series->setVisible(!hidden);
-  for (QLegendMarker* marker : markers) {
-    marker->setVisible(listed);
-    QColor label = chart()->legend()->labelColor();
-    label.setAlpha(hidden ? 110 : 255);
-    marker->setLabelBrush(label);
-    QBrush box = marker->brush();
-    QColor colour = series->pen().color();
-    colour.setAlpha(hidden ? 60 : 255);
-    box.setColor(colour);
-    marker->setBrush(box);
+  linesStale_ = true;
+  if (hover_ && hover_->Series == index) ClearHover();
+  update();
+}
+
+void HistoryChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mousePressEvent(event);
+    return;
+  }
+  if (!laidOut_) LayOut();
+  const QPointF at = event->position();
+  pressedEntry_ = ui::LegendEntryAt(layout_, FromQt(at));
+  if (pressedEntry_ < 0 && layout_.Plot.Contains(FromQt(at))) {
+    dragFrom_ = at;
+    dragTo_ = at;
+    ClearHover();
   }
 }
+
+void HistoryChartView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) {
+    dragTo_ = event->position();
+    update();
+  } else {
+    Hover(event->position());
+  }
+}
+
+void HistoryChartView::mouseReleaseEvent(QMouseEvent* event) {
+  // A right-click acts through contextMenuEvent alone.
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  const QPointF at = event->position();
+  if (pressedEntry_ >= 0 && ui::LegendEntryAt(layout_, FromQt(at)) == pressedEntry_) ToggleLine(pressedEntry_);
+  pressedEntry_ = -1;
+  if (dragFrom_) {
+    const QPointF from = *dragFrom_;
+    dragFrom_.reset();
+    if (zoom_.Drag(Frame(), FromQt(from), FromQt(at))) ZoomChanged();
+    update();
+  }
+}
+
+void HistoryChartView::leaveEvent(QEvent*) { ClearHover(); }
 
 void HistoryChartView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
@@ -159,70 +341,15 @@ void HistoryChartView::contextMenuEvent(QContextMenuEvent* event) {
   else if (contextMenu_) contextMenu_(event->globalPos());
 }
 
-void HistoryChartView::mouseReleaseEvent(QMouseEvent* event) {
-  // The chart view zooms out one step on a right-click; here it goes back all the way
-  // (contextMenuEvent).
-  if (event->button() == Qt::RightButton) {
-    event->accept();
-    return;
-  }
-  QChartView::mouseReleaseEvent(event);
-}
-
-void HistoryChartView::resizeEvent(QResizeEvent* event) {
-  QChartView::resizeEvent(event);
+void HistoryChartView::resizeEvent(QResizeEvent*) {
+  laidOut_ = false;
   resetZoom_->adjustSize();
   resetZoom_->move(width() - resetZoom_->width() - 6, 6);
 }
 
-bool HistoryChartView::InLegend(int index) const {
-  const QList<QLegendMarker*> markers = chart()->legend()->markers(Series(index));
-  return !markers.isEmpty() && markers.front()->isVisible();
-}
-
-void HistoryChartView::Show(const ui::ChartControl& state) {
-  double first = std::numeric_limits<double>::infinity();
-  double last = -std::numeric_limits<double>::infinity();
-  for (size_t i = 0; i < series_.size(); ++i) {
-    const ui::ChartSeries& from = state.Series[i];
-    QLineSeries* series = series_[i];
-    const QString title = ToQt(from.Title);
-    if (series->name() != title) series->setName(title);
-    const QColor colour = ToQt(from.LineColor);
-    if (series->pen().color() != colour || series->pen().width() != kLineWidth) {
-      QPen pen(colour);
-      pen.setWidth(kLineWidth);
-      series->setPen(pen);
-    }
-    if (from.Points != shown_[i]) {
-      // One replace() of the whole list: appending point by point redraws every time.
-      QList<QPointF> points;
-      points.reserve(static_cast<qsizetype>(from.Points.size()));
-      for (const auto& [x, y] : from.Points) points.append(QPointF(x, y));
-      series->replace(points);
-      shown_[i] = from.Points;
-    }
-    if (series->isVisible() == hidden_[i]) series->setVisible(!hidden_[i]);
-    // Showing the series shows its entry: the window decides whether it is listed.
-    for (QLegendMarker* marker : chart()->legend()->markers(series)) marker->setVisible(from.InLegend);
-    for (const auto& point : from.Points) {
-      first = std::min(first, static_cast<double>(point.first));
-      last = std::max(last, static_cast<double>(point.first));
-    }
-  }
-  // The turns drawn set the horizontal axis; the window sets the vertical one.
-  if (first > last) first = 0, last = 1;  // nothing drawn
-  if (first == last) last = first + 1;
-  // A zoom lasts until the window draws other limits; unzoomed, the chart shows the
-  // window's limits exactly.
-  const std::array<double, 4> limits = {first, last, static_cast<double>(state.AxisMin),
-                                        static_cast<double>(state.AxisMax)};
-  if (limits != limits_) {
-    ResetZoom();
-    SetLimits(horizontal_, first, last, 10);
-    SetLimits(vertical_, limits[2], limits[3], 8);
-    limits_ = limits;
-  }
+void HistoryChartView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) laidOut_ = false;
+  QWidget::changeEvent(event);
 }
 
 }  // namespace varnak::gui
