@@ -24,6 +24,10 @@ std::pair<double, double> AtLeast(double low, double high, double least) {
   return {middle - least / 2, middle + least / 2};
 }
 
+PixelRect Grown(const PixelRect& r, double by) {
+  return {r.Left - by, r.Top - by, r.Width + 2 * by, r.Height + 2 * by};
+}
+
 double Distance(PixelPoint a, PixelPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 double DistanceToSegment(PixelPoint p, PixelPoint a, PixelPoint b) {
@@ -125,8 +129,7 @@ PixelPoint ChartFrame::ToData(PixelPoint pixel) const {
 
 std::vector<std::vector<PixelPoint>> LineRuns(const std::vector<std::pair<int32_t, int32_t>>& points,
                                               const ChartFrame& frame, double margin) {
-  const PixelRect& plot = frame.Plot();
-  const PixelRect box{plot.Left - margin, plot.Top - margin, plot.Width + 2 * margin, plot.Height + 2 * margin};
+  const PixelRect box = Grown(frame.Plot(), margin);
   std::vector<std::vector<PixelPoint>> runs;
   bool open = false;  // the last run ends at the previous point, inside
   PixelPoint previous;
@@ -149,9 +152,7 @@ std::vector<std::vector<PixelPoint>> LineRuns(const std::vector<std::pair<int32_
 
 std::optional<ChartHit> NearestPoint(const ChartControl& chart, const std::array<bool, kSeriesCount>& hidden,
                                      const ChartFrame& frame, PixelPoint at, double reach) {
-  const PixelRect& plot = frame.Plot();
-  if (!PixelRect{plot.Left - reach, plot.Top - reach, plot.Width + 2 * reach, plot.Height + 2 * reach}.Contains(at))
-    return std::nullopt;
+  if (!Grown(frame.Plot(), reach).Contains(at)) return std::nullopt;
   std::optional<ChartHit> hit;
   double best = reach;
   for (int s = 0; s < kSeriesCount; ++s) {
