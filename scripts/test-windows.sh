@@ -51,7 +51,7 @@ cmake --build "$build" -j"$jobs"
 echo "== the test programs under Wine"
 # Qt's DLLs and plugins for the programs of the build folder (the downloads carry their
 # own); each GoogleTest program writes its own report, each Qt Test program its text.
-export WINEPATH="$(winpath "$qt/bin")"
+export WINEPATH="$(winpath "$qt/bin");$(winpath /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winpath /usr/x86_64-w64-mingw32/lib)"
 reports="$build/tests/gtest-reports"
 rm -rf "$reports" "$build"/tests/gui/*.txt
 if ! GTEST_OUTPUT="xml:gtest-reports/" ctest --test-dir "$build" -j"$jobs" --output-on-failure; then
@@ -137,13 +137,14 @@ showSave() {
   echo "$(basename "$exe") shows $(basename "$save"): turn '$shown' ($shot.png)"
 }
 
-# The turn box of the Base page, copied to the clipboard from the window: the window
-# gives its widgets' places in the tab order, so the box is reached with the keyboard.
+# The turn box of the Base page, copied to the clipboard from the window as a player
+# would: the window opens with the focus in the Path box, and eight presses of Tab
+# reach the turn box (the Base page's boxes come in the order the window makes them).
 ReadTurn() {
   local window="$1"
   printf '' | xclip -selection clipboard
-  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  xdotool key --window "$window" --delay 80 $TURN_KEYS ctrl+a ctrl+c
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool key --window "$window" --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
   sleep 0.5
   xclip -selection clipboard -o 2>/dev/null || true
 }

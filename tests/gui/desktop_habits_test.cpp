@@ -301,7 +301,11 @@ void DesktopHabitsTest::recentFilesListTheLastSavesAndDropMissingOnes() {
 void DesktopHabitsTest::followingAFolderLoadsANewerSaveOnceWhole() {
   QTemporaryDir folder;
   namespace fs = std::filesystem;
-  const std::string first = SaveFile(ChartSave(40), folder.filePath("turn-10.sav").toStdString());
+  // The follower names the saves it finds in the system's form (C:\...\turn-10.sav).
+  const auto inFolder = [&folder](const char* name) {
+    return QDir::toNativeSeparators(folder.filePath(QLatin1String(name))).toStdString();
+  };
+  const std::string first = SaveFile(ChartSave(40), inFolder("turn-10.sav"));
   fs::last_write_time(first, fs::file_time_type::clock::now() - std::chrono::seconds(60));
   Shown s;
   QVERIFY(varnak::gui::OpenFromCommandLine(s.w, {"--follow", folder.path().toStdString()}));
@@ -316,7 +320,7 @@ void DesktopHabitsTest::followingAFolderLoadsANewerSaveOnceWhole() {
   const int page = s.w.PageControl()->currentIndex();
 
   const std::vector<uint8_t> whole = varnak::fixture::WriteSaveFile(ChartSave(77));
-  const std::string next = folder.filePath("turn-11.sav").toStdString();
+  const std::string next = inFolder("turn-11.sav");
   varnak::fixture::WriteFile(next, std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)));
   for (int look = 0; look < 2; ++look) s.w.LookAtFollowedFolder();  // as the watcher and the pause would
   QCOMPARE(s.w.Form().LastLoad().File, first);  // half a save is not shown, nor reported
@@ -337,7 +341,7 @@ void DesktopHabitsTest::followingAFolderLoadsANewerSaveOnceWhole() {
   QVERIFY(dialogs_.TakeBoxes().empty());
 
   // The watcher itself sees the game write.
-  const std::string later = SaveFile(ChartSave(88), folder.filePath("turn-12.sav").toStdString());
+  const std::string later = SaveFile(ChartSave(88), inFolder("turn-12.sav"));
   QTRY_COMPARE_WITH_TIMEOUT(s.w.Form().LastLoad().File, later, 20000);
   s.w.StopFollowing();
   QVERIFY(!s.w.Following());

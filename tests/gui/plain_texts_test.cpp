@@ -32,9 +32,15 @@ const QString kNick =
 const QString kCity = QStringLiteral("<b>Roma</b> &amp; <i>Ostia</i>");
 // What is left of a replay message once the game's own tags are cut from it.
 const QString kReplayLeft = QStringLiteral("Tom &amp; Jerry met at =A1");
-// File names hold no '/'.
+// File names hold no '/', and on Windows none of <>:"/\|?*: markup in them can only be
+// an entity there.
+#ifdef _WIN32
+const QString kFile = QStringLiteral("R&D &lt;b&gt; turn 1.sav");
+const QString kMissingFile = QStringLiteral("&lt;b&gt;gone & lost.sav");
+#else
 const QString kFile = QStringLiteral("<b>R&D<b> turn 1.sav");
 const QString kMissingFile = QStringLiteral("<b>gone<b> & lost.sav");
+#endif
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

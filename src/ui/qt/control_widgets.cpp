@@ -217,7 +217,7 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
 
 }  // namespace
 
-ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) {
+ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder_(std::make_unique<QWidget>()) {
   form.ForEachControl([&](std::string_view view, auto& control) {
     using C = std::decay_t<decltype(control)>;
     const std::string name(view);
@@ -234,6 +234,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) {
       widget = new WorldMapView([&form](int32_t x, int32_t y) { return form.PlotDescription(x, y); });
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
+    widget->setParent(holder_.get());
     widgets_.emplace(name, widget);
     if (&control == static_cast<const void*>(&form.CitiesGrid))
       ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
@@ -262,7 +263,7 @@ WorldMapView* ControlWidgets::Map(std::string_view name) const { return Get<Worl
 std::vector<std::string> ControlWidgets::Unplaced() const {
   std::vector<std::string> names;
   for (const auto& [name, widget] : widgets_)
-    if (widget->parent() == nullptr) names.push_back(name);
+    if (widget->parent() == holder_.get()) names.push_back(name);
   return names;
 }
 

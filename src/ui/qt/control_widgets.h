@@ -6,7 +6,10 @@
 // TForm1. Rendering never fires the user-event callbacks.
 #pragma once
 
+#include <QWidget>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +47,10 @@ class ControlEvents {
 
 class ControlWidgets {
  public:
-  // Creates the widgets without a parent; the pages take them into their layouts.
+  // Creates the widgets inside a holder that is never shown; the pages take them into
+  // their layouts. A widget with no parent at all would be a window of its own: the
+  // first rendering, before the pages exist, would open (and the pages then close)
+  // some two hundred windows, which Windows and Wine take seconds over.
   ControlWidgets(ui::TForm1& form, ControlEvents& events);
   ControlWidgets(const ControlWidgets&) = delete;
   ControlWidgets& operator=(const ControlWidgets&) = delete;
@@ -75,6 +81,7 @@ class ControlWidgets {
   template <typename W>
   W* Get(std::string_view name) const;
 
+  std::unique_ptr<QWidget> holder_;  // declared first: the widgets left in it go with it
   std::unordered_map<std::string, QWidget*> widgets_;
   std::unordered_map<std::string, std::vector<int>> gridWidths_;  // as last set from the state
   std::unordered_map<std::string, int> pageOf_;  // -1: on the frame, shown with every page

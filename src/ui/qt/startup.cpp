@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <string_view>
@@ -11,6 +12,24 @@
 
 namespace varnak::gui {
 
+namespace {
+
+// Under Wine the FreeType engine sees only the fonts the prefix registers with a file:
+// usually the Linux system's own, not Wine's Tahoma. The first sans face of these that
+// is there; else Qt's choice stays.
+void UseSansFont() {
+  const QStringList families = QFontDatabase::families();
+  for (const char* face : {"Tahoma", "Segoe UI", "Arial", "Liberation Sans", "DejaVu Sans", "Noto Sans"}) {
+    const QString name = QString::fromLatin1(face);
+    if (families.contains(name)) {
+      QApplication::setFont(QFont(name));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void ChooseFontEngine(int argc, char** argv) {
   if (!RunningUnderWine() || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
   for (int i = 1; i < argc; ++i)
@@ -19,8 +38,7 @@ void ChooseFontEngine(int argc, char** argv) {
 }
 
 void SetUpApplication() {
-  // Wine ships Tahoma with itself; the face Windows itself uses for dialogs of its age.
-  if (RunningUnderWine()) QApplication::setFont(QFont(QStringLiteral("Tahoma")));
+  if (RunningUnderWine()) UseSansFont();
   // The application name, not a display name: Qt would add a display name to every
   // window caption, and the window has a caption of its own.
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));

@@ -18,8 +18,8 @@ inline constexpr char kApplicationTitle[] = "Varnak Skarn Save Analyser";
 // keeps Qt's default.
 void ChooseFontEngine(int argc, char** argv);
 
-// Sets the application's title (and, under Wine, a sans font: its default dialog font
-// falls back to a serif); call once the QApplication exists.
+// Sets the application's title (and, under Wine, a sans font: the default dialog font
+// falls back to a serif there); call once the QApplication exists.
 void SetUpApplication();
 
 // The command line after the program name (Qt's own options taken out): nothing, the
