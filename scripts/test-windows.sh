@@ -39,6 +39,9 @@ for _ in $(seq 50); do [[ -s "$displayfile" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$displayfile")"
 rm -f "$displayfile"
 mkdir -p "$WINEPREFIX"
+# A server left by a run that was stopped would refuse the persistent one.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w 2>/dev/null || true
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 "$wine" wineboot --init >/dev/null 2>&1
@@ -109,12 +112,14 @@ unzip -q "$zip" -d "$unpacked"
 programDir="$unpacked/varnak-analyzer-$version"
 
 # Starts the desktop program on a save in the Xvfb display, waits for its window (the
-# design's caption), copies the turn box's text as a player would (click, select all,
-# copy) and checks it against what varnak-report says, keeps a screenshot, and closes
-# the window. $1 the .exe (Unix path), $2 the save, $3 the screenshot's name.
+# design's caption), looks for the save's turn in its boxes as a player would (Tab to a
+# box, select all, copy: the clipboard must hold the text varnak-report gives Edit3),
+# keeps a screenshot, and closes the window with Alt+F4.
+# $1 the .exe (Unix path), $2 the save, $3 the screenshot's name.
 caption='^Varnak Skarn Save Analyzer \(version '
 showSave() {
-  local exe="$1" save="$2" shot="$3" pid window expected shown
+  local exe="$1" save="$2" shot="$3" pid window expected shown="" tabs
+  expected="$(jq -r '.controls.Edit3.text' < <("$linux/src/app/varnak-report" "$save"))"
   "$wine" "$(winpath "$exe")" "$(winpath "$save")" >/dev/null 2>&1 &
   pid=$!
   window=""
@@ -124,29 +129,39 @@ showSave() {
     sleep 0.5
   done
   [[ -n "$window" ]] || { echo "no window with the caption for $save"; import -window root "$screens/$shot-failed.png"; return 1; }
-  sleep 3  # the save is loaded once the event loop runs
-  expected="$(jq -r '.controls.Edit3.text' < <("$linux/src/app/varnak-report" "$save"))"
-  shown="$(ReadTurn "$window")"
+  sleep 2  # the save is loaded once the event loop runs
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  # The turn box is the eighth or ninth stop from where the focus starts (the Path box,
+  # or nothing yet under Wine); the Base page has fewer than twenty.
+  for tabs in $(seq 20); do
+    printf '' | xclip -selection clipboard
+    xdotool key --window "$window" --delay 60 Tab ctrl+a ctrl+c
+    sleep 0.3
+    shown="$(xclip -selection clipboard -o 2>/dev/null || true)"
+    [[ "$shown" == "$expected" ]] && break
+  done
   import -window root "$screens/$shot.png"
-  xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
-  wait "$pid" 2>/dev/null || true
-  if [[ "$shown" != "$expected" ]]; then
-    echo "$exe on $save: the turn box reads '$shown', varnak-report says '$expected'"
+  # The Graph page (the sixth) and the World page (after Terrain, the thirteenth), as
+  # Ctrl+PgDn reaches them, for a person to look at.
+  xdotool key --window "$window" --delay 150 ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+  sleep 1
+  import -window root "$screens/$shot-graph.png"
+  xdotool key --window "$window" --delay 150 ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+  sleep 1
+  import -window root "$screens/$shot-world.png"
+  xdotool key --window "$window" alt+F4
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "$exe did not close on Alt+F4"
+    kill "$pid"
     return 1
   fi
-  echo "$(basename "$exe") shows $(basename "$save"): turn '$shown' ($shot.png)"
-}
-
-# The turn box of the Base page, copied to the clipboard from the window as a player
-# would: the window opens with the focus in the Path box, and eight presses of Tab
-# reach the turn box (the Base page's boxes come in the order the window makes them).
-ReadTurn() {
-  local window="$1"
-  printf '' | xclip -selection clipboard
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  xdotool key --window "$window" --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
-  sleep 0.5
-  xclip -selection clipboard -o 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  if [[ "$shown" != "$expected" ]]; then
+    echo "$exe on $save: no box of the Base page reads '$expected', the turn varnak-report gives"
+    return 1
+  fi
+  echo "$(basename "$exe") shows $(basename "$save"): turn '$shown' after $tabs presses of Tab ($shot.png)"
 }
 
 echo "== the zip, unpacked, on both samples"
@@ -161,7 +176,7 @@ for mode in CurrentUser AllUsers; do
   [[ "$mode" == AllUsers ]] && hive=HKLM
   "$wine" "$(winpath "$setup")" /S "/$mode"
   location="$("$wine" reg query "$hive\\$uninstallKey" /v InstallLocation 2>/dev/null |
-    sed -n 's/.*InstallLocation[[:space:]]*REG_SZ[[:space:]]*//p' | tr -d '\r')"
+    sed -n 's/.*InstallLocation[[:space:]]*REG_SZ[[:space:]]*//p' | tr -d '\r' || true)"
   [[ -n "$location" ]] || { echo "the installer ($mode) registered no uninstaller"; exit 1; }
   installed="$("$wine" winepath -u "$location" 2>/dev/null | tr -d '\r')"
   [[ -x "$installed/varnak-analyzer.exe" ]] || { echo "nothing installed in $location"; exit 1; }

@@ -2,7 +2,9 @@
 ; The Windows installer: makensis -DVERSION=1.06 -DSTAGE=<the zip's folder> -DOUTFILE=<setup.exe>
 ; (scripts/package-windows.sh). For the user alone or for all users (asked, or
 ; /CurrentUser and /AllUsers on the command line); /S installs and uninstalls silently.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the program runs (Wine too,
+; without its 32-bit half) and sees the 64-bit registry and Program Files.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Varnak Skarn Save Analyzer"
