@@ -120,6 +120,8 @@ caption='^Varnak Skarn Save Analyzer \(version '
 showSave() {
   local exe="$1" save="$2" shot="$3" pid window expected shown="" tabs
   expected="$(jq -r '.controls.Edit3.text' < <("$linux/src/app/varnak-report" "$save"))"
+  # As at a first start: the window would open on the page it was closed on.
+  "$wine" reg delete 'HKCU\Software\VarnakSkarn' /f >/dev/null 2>&1 || true
   "$wine" "$(winpath "$exe")" "$(winpath "$save")" >/dev/null 2>&1 &
   pid=$!
   window=""
