@@ -21,11 +21,10 @@ Text Share(const OrdoValues& v, int32_t part) {
   return Format("%7.2Lf", static_cast<long double>(WrapMul(part, 100)) / sum);
 }
 
-// The date of the Ordo turn; it does not move the turn count the graph draws.
+// The date of the Ordo turn.
 Text OrdoDate(const GameModel& m) {
-  int32_t scratchElapsed = m.ElapsedTurns;
   std::string month;
-  const int32_t year = Turn2Date(m.GameSpeed, m.OrdoTurnCurr, month, scratchElapsed);
+  const int32_t year = Turn2Date(m.GameSpeed, m.OrdoTurnCurr, month);
   return PaddedYear(year) + " " + month;
 }
 

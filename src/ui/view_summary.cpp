@@ -107,8 +107,6 @@ void TForm1::PrintBasePage() {
 // "Map": settings, map header, option lists.
 void TForm1::PrintMapPage() {
   const GameModel& m = *model_;
-  // Dates shown by the views do not move the turn count the graph draws.
-  int32_t scratchElapsed = m.ElapsedTurns;
   SaveFlagE.Text = Format("%8d", m.SaveFlag);
   GameTypeE.Text = Format("%8d", m.GameType);
   GameNameE.Text = ShowText(m.GameName, TextField::GameName);
@@ -127,7 +125,7 @@ void TForm1::PrintMapPage() {
   WrapYE.Text = m.WrapY != 0 ? " Yes" : "  No";
   {
     std::string month;
-    const int32_t year = Turn2Date(m.GameSpeed, m.StartTurn, month, scratchElapsed);
+    const int32_t year = Turn2Date(m.GameSpeed, m.StartTurn, month);
     StartTurnDateE.Text =
         Format("%6d/%s %s", m.StartTurn, PlainYear(year).c_str(), month.c_str());
   }
@@ -212,8 +210,6 @@ void TForm1::PrintPlayerGrids() {
 
 void TForm1::PrintReplayPage() {
   const GameModel& m = *model_;
-  // Dates shown by the views do not move the turn count the graph draws.
-  int32_t scratchElapsed = m.ElapsedTurns;
   {
     Refill<LogLine> lines(ReplayList.Lines);
     if (m.RestrictedView == 0) {
@@ -223,7 +219,7 @@ void TForm1::PrintReplayPage() {
       for (size_t i = 0; i < m.ReplayLog.size(); ++i) {
         const TReplayMsgRec& msg = m.ReplayLog[i];
         if (msg.Text.empty()) continue;
-        const int32_t year = Turn2Date(m.GameSpeed, msg.Turn, month, scratchElapsed);
+        const int32_t year = Turn2Date(m.GameSpeed, msg.Turn, month);
         shown.clear();
         AppendShownText(shown, msg.Text, TextField::ReplayText, static_cast<int32_t>(i));
         LogLine& line = lines.Slot();
