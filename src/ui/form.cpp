@@ -139,8 +139,8 @@ void TForm1::SetUpGrids() {
 // The default factors of both score groups, and the technology grid's row order.
 void TForm1::SetUpScoreGroups() {
   // The default factors, shown in the boxes that edit them.
-  ShowFactors(GameScoreBoxes(), GameScoreValues{*model_, GameScoreResult});
-  ShowFactors(OrdoBoxes(), OrdoValues{*model_, Ordo, OrdoResult});
+  ShowFactors(GameScoreBoxes(), GameScoreValues{Inputs, GameFactors, GameScoreResult});
+  ShowFactors(OrdoBoxes(), OrdoValues{Inputs, Ordo, OrdoResult});
 
   // By era, then by base cost; equal ones keep their table order.
   for (int i = 0; i < kTechs; ++i) {
@@ -322,7 +322,7 @@ void TForm1::LoadFile(const std::string& path) {
     ReportError(loaded.Error);
     return;
   }
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, model_->Factors, model_.get());
+  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, GameFactors, model_.get());
   RecycleImage(std::move(loaded.Image));
   ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds));
 }
@@ -331,7 +331,7 @@ std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
   LoadedSave loaded = LoadSaveFile(path);
   if (!loaded.Ok) return loaded.Error;
   // No donor: the records of the shown model stay its own until the new one is known whole.
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, model_->Factors, nullptr);
+  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, GameFactors, nullptr);
   RecycleImage(std::move(loaded.Image));
   if (fresh->Damage.Damaged) return path + ": " + DamageWarning(*fresh);
   Run([&] { ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds)); });
@@ -340,9 +340,9 @@ std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
 
 void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string& path,
                              const std::string& date) {
-  fresh->Factors = model_->Factors;  // the user's factors outlive a load
   model_ = std::move(fresh);
   const GameModel& m = *model_;
+  Inputs = ScoreInputsOf(m);
   autoCodePage_ = DetectSaveCodePage(m);
   lastLoad_ = {path, true, std::nullopt, {}};
   SelectorPlayers = {};

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/score_inputs.h"
 #include "model/game_model.h"
 #include "ui/controls.h"
 #include "ui/score_boxes.h"
@@ -43,34 +44,10 @@ struct LoadStatus {
   std::vector<std::string> Warnings;
 };
 
-// Factors of the Ordo score that the user sets; they outlive a load.
-struct OrdoFactors {
-  int32_t OrdoPopFactor = 2500;
-  int32_t OrdoLandFactor = 2500;
-  int32_t OrdoTechFactor = 2500;
-  int32_t OrdoWonderFactor = 5000;
-  int32_t OrdoCultureFactor = 2500;
-  int32_t OrdoMTechFactor = 5000;
-  int32_t OrdoTurnFactor = 2500;
-  int32_t OrdoMTechMax = 150;
-};
-
 struct TechDisplayEntry {
   int32_t Tech;
   int32_t Cost;
   int32_t Era;
-};
-
-// Results of the game score group, kept beside their texts.
-struct GameScoreResults {
-  int32_t PopScore = 0, LandScore = 0, TechScore = 0, WonderScore = 0, GameScoreSum = 0;
-  int32_t PopFinalScore = 0, LandFinalScore = 0, TechFinalScore = 0, WonderFinalScore = 0,
-          FinalScoreSum = 0;
-};
-
-struct OrdoResults {
-  int32_t OrdoPopFinal = 0, OrdoLandFinal = 0, OrdoTechFinal = 0, OrdoWonderFinal = 0,
-          OrdoCultureFinal = 0, OrdoMTechFinal = 0, OrdoTurnFinal = 0, OrdoSumFinal = 0;
 };
 
 // Edit boxes by page, in the order the report lists them. The numbered ones show:
@@ -278,7 +255,12 @@ class TForm1 {
   void AppendShownText(std::string& out, std::string_view bytes, TextField field, int32_t row = 0,
                        int32_t item = 0) const;
 
+  // What the user sets: the factors of both score groups outlive a load; the inputs
+  // start from each load's values and then hold what is typed, the model untouched.
+  GameScoreFactors GameFactors;
   OrdoFactors Ordo;
+  ScoreInputs Inputs;
+  int32_t PreSessionCount = 0;  // Edit11, the sessions before the log began
   std::array<TechDisplayEntry, kTechs> TechDisplayOrder{};
   PerSlot<int32_t> SelectorPlayers{};
   std::array<int32_t, 4> PlotTypeCounts{};

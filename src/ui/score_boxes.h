@@ -9,15 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/game_model.h"
+#include "analysis/game_score.h"
+#include "analysis/ordo_score.h"
 #include "ui/controls.h"
 
 namespace varnak::ui {
 
 class TForm1;
-struct GameScoreResults;
-struct OrdoFactors;
-struct OrdoResults;
 
 enum class BoxRole {
   Result,  // shown only
@@ -25,13 +23,15 @@ enum class BoxRole {
   Factor,  // an input that is the user's own setting: shown from start-up, kept across loads
 };
 
-// What a group's boxes show and where typed values go.
+// What a group's boxes show and where typed values go: the user's inputs and factors,
+// never the loaded model.
 struct GameScoreValues {
-  GameModel& Model;
+  ScoreInputs& Inputs;
+  GameScoreFactors& Factors;
   GameScoreResults& Results;
 };
 struct OrdoValues {
-  GameModel& Model;
+  ScoreInputs& Inputs;
   OrdoFactors& Factors;
   OrdoResults& Results;
 };
