@@ -342,6 +342,7 @@ void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string
                              const std::string& date) {
   model_ = std::move(fresh);
   const GameModel& m = *model_;
+  viewer_ = Viewer(m);
   Inputs = ScoreInputsOf(m);
   autoCodePage_ = DetectSaveCodePage(m);
   lastLoad_ = {path, true, std::nullopt, {}};
@@ -357,11 +358,11 @@ void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string
   Edit11.Text = Format("%3d", m.PreSessionCount);
   Run([&] { Edit11Change(); });
 
-  const bool restricted = m.RestrictedView != 0;
-  PlayerLogSelect.Visible = !restricted;
-  PlayerInfoSelect.Visible = !restricted;
-  ShowAICheckBox.Visible = !restricted;
-  if (restricted) ShowAICheckBox.Checked = false;
+  const bool chooses = viewer_.ChoosesPlayers();
+  PlayerLogSelect.Visible = chooses;
+  PlayerInfoSelect.Visible = chooses;
+  ShowAICheckBox.Visible = chooses;
+  if (!chooses) ShowAICheckBox.Checked = false;
 
   Run([&] {
     CheckValues();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/score_inputs.h"
+#include "analysis/viewer.h"
 #include "model/game_model.h"
 #include "ui/controls.h"
 #include "ui/score_boxes.h"
@@ -337,6 +338,7 @@ class TForm1 {
 
   FormHost& host_;
   std::unique_ptr<GameModel> model_;
+  Viewer viewer_;
   LoadStatus lastLoad_;
   TextEncoding encoding_ = TextEncoding::Auto;
   std::optional<CodePage> autoCodePage_;  // what Auto chose for the save on show

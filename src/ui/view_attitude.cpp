@@ -36,9 +36,8 @@ std::pair<const char*, Color> MoodText(Mood mood) {
 
 void TForm1::PrintLeaderAttitude() {
   const GameModel& m = *model_;
-  // Under a restricted view, a save whose first slot carries a fifth text shows no
-  // relations: the page keeps what it showed.
-  if (m.FirstSlotHasFifthText() && m.RestrictedView != 0) return;
+  // Where the grids show names only, the page shows no relations: it keeps what it showed.
+  if (viewer_.NamesOnly()) return;
 
   const LeaderAttitude a = ComputeLeaderAttitude(m, ChosenSlot(AttLeaderSel1, SelectorPlayers),
                                                  ChosenSlot(AttLeaderSel2, SelectorPlayers));

@@ -39,7 +39,7 @@ void TForm1::PrintPlayerInfo() {
   const bool teamKnown = ValidSlot(t);
   const size_t ps = At(p);
 
-  if (m.FirstSlotHasFifthText()) return;
+  if (viewer_.HistoryWithheld()) return;
 
   GoldE.Text = Format("%7d", m.PlayerGold[ps]);
   GoldPerTurnE.Text = Format("%7d", m.PlayerGoldPerTurn[ps]);

@@ -25,7 +25,7 @@ Color MessageColour(const TMessageRec& msg) {
 void TForm1::DrawPlayerLog() {
   const GameModel& m = *model_;
   const int32_t p = SlotShownBy(PlayerLogSelect);
-  if (m.FirstSlotHasFifthText()) {
+  if (viewer_.HistoryWithheld()) {
     PlayerLog.Clear();
     PlayerLog.Add("Not Available", kRed);
     return;

@@ -64,14 +64,13 @@ void TForm1::PrintData() {
   PrintPlayerInfo();
   PrintLeaderAttitude();
 
-  const GameModel& m = *model_;
-  const bool analysis = m.AnalysisPagesShown();
+  const bool analysis = viewer_.AnalysisPages();
   if (analysis) {
     ScoreCalc();
     OrdoScoreCalc();
   }
   for (int page = kFirstAnalysisPage; page < kPageCount; ++page) Pages[static_cast<size_t>(page)].Visible = analysis;
-  Pages[kWorldPage].Visible = Pages[kCitiesPage].Visible = m.WorldPagesShown();
+  Pages[kWorldPage].Visible = Pages[kCitiesPage].Visible = viewer_.WorldPages();
 
   CountTerrain();
   DrawWorldMap();
@@ -147,8 +146,7 @@ void TForm1::PrintMapPage() {
 // "Leaders" and "Teams".
 void TForm1::PrintPlayerGrids() {
   const GameModel& m = *model_;
-  const bool restricted = m.RestrictedView > 0;
-  const bool namesOnly = m.FirstSlotHasFifthText() && restricted;
+  const bool namesOnly = viewer_.NamesOnly();
   ClearLeadersGrid();
   for (int32_t i = 0; i < kSlotCount; ++i) {
     const TLeaderInfoRec& slot = m.SlotTable[At(i)];
@@ -157,7 +155,7 @@ void TForm1::PrintPlayerGrids() {
       LeadersGrid.Cell(1, row) = PlayerName(i);
       continue;
     }
-    if (!m.MetByTeam0(i) && m.RestrictedView != 0) continue;
+    if (!viewer_.Sees(i)) continue;
     LeadersGrid.Cell(1, row) = PlayerName(i);
     if (slot.SlotLeader < 0) continue;
     LeadersGrid.Cell(2, row) = NameOf(reference::LeaderNames, slot.SlotLeader);
@@ -179,7 +177,7 @@ void TForm1::PrintPlayerGrids() {
       TeamsGrid.Cell(0, row) = Format("%2d", t);
       if (namesOnly) {
         TeamsGrid.Cell(1, row) = ShowText(slot.SlotName, TextField::SlotName, p);
-      } else if (m.TeamsHaveMet(0, t) || m.RestrictedView == 0) {
+      } else if (viewer_.SeesTeam(t)) {
         TeamsGrid.Cell(1, row) = ShowText(slot.SlotName, TextField::SlotName, p);
         if (slot.SlotLeader >= 0) {
           TeamsGrid.Cell(2, row) = m.PlayerAlive[At(p)] != 0
@@ -212,7 +210,7 @@ void TForm1::PrintReplayPage() {
   const GameModel& m = *model_;
   {
     Refill<LogLine> lines(ReplayList.Lines);
-    if (m.RestrictedView == 0) {
+    if (viewer_.SeesReplay()) {
       lines.Reserve(m.ReplayLog.size());
       std::string month;
       std::string shown;
@@ -239,7 +237,7 @@ void TForm1::FillPlayerSelectors() {
   size_t k = 0;
   for (int32_t i = 0; i < kSlotCount; ++i) {
     const std::string& name = m.SlotTable[At(i)].SlotName;
-    if (name.empty() || (!m.MetByTeam0(i) && m.RestrictedView != 0)) continue;
+    if (name.empty() || !viewer_.Sees(i)) continue;
     SelectorPlayers[k++] = i;
   }
   for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
