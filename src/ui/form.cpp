@@ -81,10 +81,7 @@ void TForm1::FormCreate() {
   SetUpWindow();
   SetUpGrids();
   SetUpScoreGroups();
-  PlayerLogSelect.Clear();
-  PlayerInfoSelect.Clear();
-  AttLeaderSel1.Clear();
-  AttLeaderSel2.Clear();
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Clear();
   SetUpGraphAndLogPages();
   SetUpAnarchyGroup();
   SetUpWorldPages();
@@ -94,7 +91,7 @@ void TForm1::FormCreate() {
 // shows.
 void TForm1::SetUpWindow() {
   Caption = "Varnak Skarn Save Analyzer (version 1.06)";
-  for (int i = 0; i < kPageCount; ++i) Pages[static_cast<size_t>(i)] = {kPageCaptions[i], true};
+  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)] = {page.Caption, true};
 
   // Boxes that only show results; the rest are the user's inputs.
   ForEachControl([&](std::string_view name, auto& control) {

@@ -14,12 +14,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "analysis/score_inputs.h"
 #include "analysis/viewer.h"
 #include "model/game_model.h"
 #include "ui/controls.h"
+#include "ui/page_table.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
 
@@ -115,23 +117,9 @@ struct TechDisplayEntry {
 #define VARNAK_GRIDS(X)                                                                          \
   X(LeadersGrid) X(TeamsGrid) X(TechGrid) X(PlotTypeGrid) X(TerrainTypeGrid) X(FeatureTypeGrid) \
   X(BonusTypeGrid)
-// Controls beyond the design's window, listed after all of its own.
-#define VARNAK_WORLD_CONTROLS(X) X(WorldMapModeSelect) X(WorldMap) X(CitiesGrid)
+// The controls of the pages beyond the design's window are listed in their pages' rows
+// (page_table.cpp), after all of the design's.
 
-// The pages, in the order the window shows them; every front end takes the order from here.
-enum PageId : int {
-  kBasePage, kMapPage, kLeadersPage, kTeamsPage, kReplayPage, kGraphPage, kPlayerLogPage,
-  kReloadsPage, kPlayerPage, kOrdoPage, kAttitudesPage, kTerrainPage,
-  kWorldPage, kCitiesPage  // beyond the design: the map and the list of cities
-};
-inline constexpr int kPageCount = kCitiesPage + 1;
-inline constexpr const char* kPageCaptions[kPageCount] = {
-    "Base",       "Map",     "Leaders", "Teams", "Replay",    "Graph",
-    "Player Log", "Reloads", "Player",  "Ordo",  "Attitudes", "Terrain",
-    "World",      "Cities",
-};
-// From this page on, the pages are the analysis pages that a save may withhold.
-inline constexpr int kFirstAnalysisPage = kLeadersPage;
 inline constexpr int kMemoryBoxes = kMemoryKinds;  // one per attitude memory kind
 
 class TForm1 {
@@ -284,6 +272,7 @@ class TForm1 {
                        const std::string& date);
 
  private:
+  friend std::span<const PageRow> PageTable();  // names each page's view
   template <typename Handler>
   void Run(Handler&& handler);
   void ReportError(const std::string& message);
@@ -294,7 +283,6 @@ class TForm1 {
   void SetUpGraphAndLogPages();
   void SetUpAnarchyGroup();
   void SetUpWorldPages();
-  void PrintSummary();  // the summary steps of PrintData, page by page
   void PrintBasePage();
   void PrintMapPage();
   void PrintPlayerGrids();
@@ -359,8 +347,22 @@ void TForm1::ForEachControl(Visitor&& visit) {
   VARNAK_CHECKS(VARNAK_VISIT)
   VARNAK_GRIDS(VARNAK_VISIT)
   visit("HistoryChart", HistoryChart);
-  VARNAK_WORLD_CONTROLS(VARNAK_VISIT)
 #undef VARNAK_VISIT
+  for (const PageRow& page : PageTable())
+    for (const PageControl& control : page.Controls)
+      std::visit([&](auto member) { visit(std::string_view(control.Name), this->*member); }, control.Member);
 }
+
+// The four player selectors: each entry stands for the slot SelectorPlayers names.
+struct PlayerSelector {
+  const char* Name;
+  SelectControl TForm1::*Box;
+};
+inline constexpr PlayerSelector kPlayerSelectors[] = {
+    {"PlayerLogSelect", &TForm1::PlayerLogSelect},
+    {"PlayerInfoSelect", &TForm1::PlayerInfoSelect},
+    {"AttLeaderSel1", &TForm1::AttLeaderSel1},
+    {"AttLeaderSel2", &TForm1::AttLeaderSel2},
+};
 
 }  // namespace varnak::ui

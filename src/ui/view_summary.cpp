@@ -1,5 +1,5 @@
-// PrintData: the Base, Map, Leaders, Teams, Replay and Terrain pages, the session
-// count, the player selectors; then the other views and the two score calculations.
+// PrintData, which runs every page's view from the page table, and the views of the
+// Base, Map, Leaders, Teams, Replay and Terrain pages and the player selectors.
 #include <string_view>
 
 #include "analysis/calendar.h"
@@ -57,32 +57,17 @@ void TForm1::ClearLeadersGrid() {
 }
 
 void TForm1::PrintData() {
-  PrintSummary();
-
-  DrawPlayerLog();
-  DrawGraph();
-  PrintPlayerInfo();
-  PrintLeaderAttitude();
-
-  const bool analysis = viewer_.AnalysisPages();
-  if (analysis) {
+  // What the save lets its reader see first: a view may look at its page's visibility.
+  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)].Visible = ShownTo(page, viewer_);
+  // The selectors choose whose details the player pages show.
+  FillPlayerSelectors();
+  // The score groups, the Base page's and the Ordo page's, only with the analysis pages.
+  if (viewer_.AnalysisPages()) {
     ScoreCalc();
     OrdoScoreCalc();
   }
-  for (int page = kFirstAnalysisPage; page < kPageCount; ++page) Pages[static_cast<size_t>(page)].Visible = analysis;
-  Pages[kWorldPage].Visible = Pages[kCitiesPage].Visible = viewer_.WorldPages();
-
-  CountTerrain();
-  DrawWorldMap();
-  PrintCitiesPage();
-}
-
-void TForm1::PrintSummary() {
-  PrintBasePage();
-  PrintMapPage();
-  PrintPlayerGrids();
-  PrintReplayPage();
-  FillPlayerSelectors();
+  for (const PageRow& page : PageTable())
+    if (page.View != nullptr) (this->*page.View)();
 }
 
 // "Base": the game's state and player 0's names.
@@ -232,30 +217,31 @@ void TForm1::PrintReplayPage() {
 // The four player selectors and the slot behind each of their entries.
 void TForm1::FillPlayerSelectors() {
   const GameModel& m = *model_;
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    box->Clear();
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Clear();
   size_t k = 0;
   for (int32_t i = 0; i < kSlotCount; ++i) {
     const std::string& name = m.SlotTable[At(i)].SlotName;
     if (name.empty() || !viewer_.Sees(i)) continue;
     SelectorPlayers[k++] = i;
   }
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    box->Items.resize(k);
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Items.resize(k);
   NamePlayerSelectors();
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    if (box->Selected < 0 && !box->Items.empty()) box->Select(0);
+  for (const PlayerSelector& selector : kPlayerSelectors) {
+    SelectControl& box = this->*selector.Box;
+    if (box.Selected < 0 && !box.Items.empty()) box.Select(0);
+  }
 }
 
 // Each entry shows its player's name; what is chosen stays chosen.
 void TForm1::NamePlayerSelectors() {
   const GameModel& m = *model_;
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2}) {
-    for (size_t k = 0; k < box->Items.size(); ++k) {
+  for (const PlayerSelector& selector : kPlayerSelectors) {
+    SelectControl& box = this->*selector.Box;
+    for (size_t k = 0; k < box.Items.size(); ++k) {
       const int32_t slot = SelectorPlayers[k];
-      box->Items[k] = ShowText(m.SlotTable[At(slot)].SlotName, TextField::SlotName, slot);
+      box.Items[k] = ShowText(m.SlotTable[At(slot)].SlotName, TextField::SlotName, slot);
     }
-    if (box->Selected >= 0) box->Text = box->Items[At(box->Selected)];
+    if (box.Selected >= 0) box.Text = box.Items[At(box.Selected)];
   }
 }
 
@@ -263,15 +249,9 @@ void TForm1::NamePlayerSelectors() {
 // model and from what the user chose, as a load wrote them; the user's inputs and
 // choices, and the scores computed from them, stay as they are.
 void TForm1::PrintSaveTexts() {
-  PrintBasePage();
-  PrintMapPage();
-  PrintPlayerGrids();
-  PrintReplayPage();
   NamePlayerSelectors();
-  DrawGraph();
-  DrawPlayerLog();
-  DrawWorldMap();  // the legend and the city names
-  PrintCitiesPage();
+  for (const PageRow& page : PageTable())
+    if (page.ShowsSaveTexts && page.View != nullptr) (this->*page.View)();
 }
 
 void TForm1::CountTerrain() {
