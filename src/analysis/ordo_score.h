@@ -17,14 +17,10 @@ int32_t cScore(int32_t factor, int32_t turn, double current, double target, int3
 
 // Factors of the Ordo score that the user sets; they outlive a load.
 struct OrdoFactors {
-  int32_t OrdoPopFactor = 2500;
-  int32_t OrdoLandFactor = 2500;
-  int32_t OrdoTechFactor = 2500;
-  int32_t OrdoWonderFactor = 5000;
-  int32_t OrdoCultureFactor = 2500;
-  int32_t OrdoMTechFactor = 5000;
+  int32_t OrdoPopFactor = 2500, OrdoLandFactor = 2500, OrdoTechFactor = 2500;
+  int32_t OrdoWonderFactor = 5000, OrdoCultureFactor = 2500, OrdoMTechFactor = 5000;
   int32_t OrdoTurnFactor = 2500;
-  int32_t OrdoMTechMax = 150;
+  int32_t OrdoMTechMax = 150;  // the modern technology target, the user's like the factors
 };
 
 struct OrdoResults {

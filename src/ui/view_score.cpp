@@ -1,8 +1,10 @@
-// The "Score Calculations" group of the Base page: the game's score of player 0.
+// The two "Score Calculations" groups: the game's score of player 0 (Base page) and
+// player 0's game by the Ordo scheme (Ordo page). Both compute from the user's
+// ScoreInputs; the rules are in src/analysis, the boxes in score_boxes.
 #include "analysis/game_score.h"
+#include "analysis/ordo_score.h"
 #include "ui/form.h"
 #include "ui/score_boxes.h"
-#include "ui/format.h"
 
 namespace varnak::ui {
 
@@ -15,11 +17,21 @@ void TForm1::ScoreCalc() {
   ShowBoxes(GameScoreBoxes(), GameScoreValues{Inputs, GameFactors, GameScoreResult});
 }
 
-// Recomputes the game score group from its boxes. Each value is stored as soon as it
-// is read, so a bad box keeps what came before it.
+void TForm1::OrdoScoreCalc() {
+  OrdoResult = ComputeOrdoScore(Inputs, Ordo);
+  ShowBoxes(OrdoBoxes(), OrdoValues{Inputs, Ordo, OrdoResult});
+}
+
+// Each leave handler reads its group's inputs in order and recomputes the group. Each
+// value is stored as soon as it is read, so a bad box keeps what came before it.
 void TForm1::DiffCoeffEChange() {
   StoreInputs(GameScoreBoxes(), GameScoreValues{Inputs, GameFactors, GameScoreResult});
   ScoreCalc();
+}
+
+void TForm1::OrdoPopCurrEExit() {
+  StoreInputs(OrdoBoxes(), OrdoValues{Inputs, Ordo, OrdoResult});
+  OrdoScoreCalc();
 }
 
 }  // namespace varnak::ui
