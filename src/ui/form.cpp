@@ -90,7 +90,7 @@ void TForm1::FormCreate() {
 // The caption, the pages, which boxes the user types in, and the selectors that a load
 // shows.
 void TForm1::SetUpWindow() {
-  Caption = "Varnak Skarn Save Analyzer (version 1.06)";
+  Caption = "Varnak Skarn Save Analyzer (version " VARNAK_VERSION ")";
   for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)] = {page.Caption, true};
 
   // Boxes that only show results; the rest are the user's inputs.
@@ -131,6 +131,7 @@ void TForm1::SetUpGrids() {
   SetRows(FeatureTypeGrid, "FeatureType", reference::FeatureNames);
   SetRows(BonusTypeGrid, "BonusType", reference::BonusNames);
   CitiesGrid.ColumnWidths = {36, 140, 135, 40, 40, 95, 70, 80};
+  CitiesGrid.Sorts = true;
 }
 
 // The default factors of both score groups, and the technology grid's row order.
@@ -312,26 +313,37 @@ void TForm1::Button1Click() {
   LoadFile(*path);
 }
 
-void TForm1::LoadFile(const std::string& path) {
+// A save read and analysed, or the loader's reason why not.
+struct TForm1::ReadSave {
+  std::unique_ptr<GameModel> Model;
+  std::string Error;
+  std::string Date;  // the file's modification time, as Edit2 shows it
+};
+
+TForm1::ReadSave TForm1::ReadSaveFile(const std::string& path, GameModel* donor) const {
   LoadedSave loaded = LoadSaveFile(path);
-  if (!loaded.Ok) {
-    lastLoad_ = {path, false, loaded.Error, {}};
-    ReportError(loaded.Error);
+  if (!loaded.Ok) return {nullptr, loaded.Error, {}};
+  ReadSave read{SaveAnalyse(loaded.Image, GameFactors, donor), {}, FileDate(loaded.ModifiedUnixSeconds)};
+  RecycleImage(std::move(loaded.Image));
+  return read;
+}
+
+void TForm1::LoadFile(const std::string& path) {
+  ReadSave read = ReadSaveFile(path, model_.get());
+  if (!read.Model) {
+    lastLoad_ = {path, false, read.Error, {}};
+    ReportError(read.Error);
     return;
   }
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, GameFactors, model_.get());
-  RecycleImage(std::move(loaded.Image));
-  ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds));
+  ShowLoadedModel(std::move(read.Model), path, read.Date);
 }
 
 std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
-  LoadedSave loaded = LoadSaveFile(path);
-  if (!loaded.Ok) return loaded.Error;
   // No donor: the records of the shown model stay its own until the new one is known whole.
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, GameFactors, nullptr);
-  RecycleImage(std::move(loaded.Image));
-  if (fresh->Damage.Damaged) return path + ": " + DamageWarning(*fresh);
-  Run([&] { ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds)); });
+  ReadSave read = ReadSaveFile(path, nullptr);
+  if (!read.Model) return read.Error;
+  if (read.Model->Damage.Damaged) return path + ": " + DamageWarning(*read.Model);
+  Run([&] { ShowLoadedModel(std::move(read.Model), path, read.Date); });
   return std::nullopt;
 }
 

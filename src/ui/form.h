@@ -192,6 +192,9 @@ class TForm1 {
   // A double-click on row `row` (1 = the first below the headers) of CitiesGrid: opens
   // "World" on that city's plot.
   bool UserOpenCity(int row);
+  // A double-click on row `row` of the grid `name`: what opening a row of it does (a city
+  // of CitiesGrid); false for a grid whose rows open nothing.
+  bool UserOpenRow(const std::string& name, int row);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -276,6 +279,9 @@ class TForm1 {
   template <typename Handler>
   void Run(Handler&& handler);
   void ReportError(const std::string& message);
+  struct ReadSave;
+  // Reads and analyses the file at `path`, reusing the records of `donor` when given.
+  ReadSave ReadSaveFile(const std::string& path, GameModel* donor) const;
   // FormCreate's steps.
   void SetUpWindow();
   void SetUpGrids();

@@ -84,6 +84,18 @@ std::optional<SaveSighting> NewestSave(const std::string& folder) {
   return newest;
 }
 
+std::optional<std::string> SaveToOpenFirst(const std::string& folder, const TForm1& form) {
+  const std::optional<SaveSighting> newest = NewestSave(folder);
+  if (!newest || form.LastLoad().File == newest->Path) return std::nullopt;
+  return newest->Path;
+}
+
+std::vector<std::string> PathsToWatch(const std::string& folder) {
+  std::vector<std::string> paths{folder};
+  if (const std::optional<SaveSighting> newest = NewestSave(folder)) paths.push_back(newest->Path);
+  return paths;
+}
+
 SaveFollower::SaveFollower(std::string folder, const std::optional<std::string>& shown)
     : folder_(std::move(folder)) {
   if (shown) shown_ = Sight(PathFromUtf8(*shown));

@@ -1,7 +1,8 @@
 // The boxes of the two "Score Calculations" groups, one table per group. The view
-// shows every box from it, the leave handler reads the inputs back in its order,
-// start-up shows the user's factors and marks what is typed, and the desktop page
-// places each box at its row and column: adding a box is one line.
+// shows every box from it, the leave handler reads the inputs back in its order into
+// the user's ScoreInputs and factors, start-up shows the factors and marks what is
+// typed, and the desktop page places each box at its row and column: adding a box is
+// its line here and its name among TForm1's edit boxes.
 #pragma once
 
 #include <optional>

@@ -150,6 +150,10 @@ void TForm1::SortCityRows() {
   std::sort(cityRows_.begin(), cityRows_.end(), before);
 }
 
+bool TForm1::UserOpenRow(const std::string& name, int row) {
+  return name == "CitiesGrid" && UserOpenCity(row);
+}
+
 bool TForm1::UserOpenCity(int row) {
   if (row < 1 || At(row) > cityRows_.size()) return false;
   const CityRow& r = cityRows_[At(row - 1)];

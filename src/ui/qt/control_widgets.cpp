@@ -235,8 +235,8 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) {
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
     widgets_.emplace(name, widget);
-    if (&control == static_cast<const void*>(&form.CitiesGrid))
-      ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
+    if constexpr (std::is_same_v<C, ui::GridControl>)
+      if (control.Sorts) ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
   });
 }
 

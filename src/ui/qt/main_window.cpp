@@ -105,9 +105,8 @@ MainWindow::MainWindow()
     Dispatch([&] { form_.UserChooseEncoding(encoding); });
   });
   // Under View, where desktop programs keep how a document's text is shown.
-  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
-  view->addSeparator();
-  view->addMenu(encodingMenu_);
+  viewMenu_->addSeparator();
+  viewMenu_->addMenu(encodingMenu_);
   form_.UserChooseEncoding(EncodingMenu::Remembered());
 
   Render();
@@ -251,7 +250,7 @@ void MainWindow::HeaderClicked(const std::string& grid, int column) {
 }
 
 void MainWindow::RowOpened(const std::string& grid, int row) {
-  if (grid == "CitiesGrid") Dispatch([&] { form_.UserOpenCity(row); });
+  Dispatch([&] { form_.UserOpenRow(grid, row); });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
