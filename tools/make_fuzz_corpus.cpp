@@ -82,6 +82,27 @@ int main(int argc, char** argv) {
   restricted.Header.Slots[0].Fifth = "locked";
   write("restricted.sav", restricted);
 
+  // What a reader may see: a restricted view without the fifth text (met and unmet
+  // players), a fifth text alone, a game type that hides the analysis, vassals.
+  SaveFixture third = basic;
+  third.Header.Slots[2].Name = "Third";
+  third.Header.Slots[2].Leader = 3;
+  third.Header.Slots[2].Team = 2;
+  third.Header.Slots[2].Status = 1;
+  third.Teams[1].VassalOf[0] = 1;
+  write("vassals.sav", third);
+  SaveFixture restrictedMet = third;
+  restrictedMet.Header.AdminPassword = "admin";
+  restrictedMet.Teams[0].HasMet = TeamFlags{1, 1};
+  restrictedMet.Teams[1].HasMet = TeamFlags{1, 1};
+  write("restricted-met.sav", restrictedMet);
+  SaveFixture fifth = third;
+  fifth.Header.Slots[1].Fifth = "hidden";
+  write("fifth-text.sav", fifth);
+  SaveFixture gameType = third;
+  gameType.Header.GameType = 3;
+  write("game-type-3.sav", gameType);
+
   bool ok = true;
   for (int i = 3; i < argc; ++i) ok = writeImage(argv[i]) && ok;
   return ok ? 0 : 1;

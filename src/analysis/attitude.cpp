@@ -452,4 +452,12 @@ LeaderAttitude ComputeLeaderAttitude(const GameModel& m, int32_t leader1, int32_
   return a;
 }
 
+Mood MoodOf(int32_t sum) {
+  if (sum >= 10) return Mood::Friendly;
+  if (sum >= 3) return Mood::Pleased;
+  if (sum <= -10) return Mood::Furious;
+  if (sum <= -3) return Mood::Annoyed;
+  return Mood::Cautious;
+}
+
 }  // namespace varnak

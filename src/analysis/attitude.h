@@ -91,4 +91,9 @@ struct LeaderAttitude {
 // leader 2 slot 0, as the window does before anything is chosen.
 LeaderAttitude ComputeLeaderAttitude(const GameModel& m, int32_t leader1, int32_t leader2);
 
+// How a leader's attitude sum reads: 10 and up friendly, 3 and up pleased, -10 and
+// down furious, -3 and down annoyed, cautious between.
+enum class Mood { Furious, Annoyed, Cautious, Pleased, Friendly };
+Mood MoodOf(int32_t sum);
+
 }  // namespace varnak

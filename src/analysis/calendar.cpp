@@ -78,13 +78,18 @@ constexpr std::array<SpeedCalendar, 4> kCalendars = {{
 
 }  // namespace
 
-int32_t Turn2Date(int32_t speed, int32_t turn, std::string& month, int32_t& elapsedTurns) {
-  month.clear();
+int32_t BoundElapsedTurns(int32_t speed, int32_t turn, int32_t elapsedTurns) {
   if (turn < 0) elapsedTurns = 0;
+  if (speed < kSpeedMarathon || speed > kSpeedQuick) return elapsedTurns;
+  const SpeedCalendar& calendar = kCalendars[static_cast<std::size_t>(speed)];
+  return turn > calendar.lastTurn ? calendar.lastTurn : elapsedTurns;
+}
+
+int32_t Turn2Date(int32_t speed, int32_t turn, std::string& month) {
+  month.clear();
   if (speed < kSpeedMarathon || speed > kSpeedQuick) return kUnknownYear;
 
   const SpeedCalendar& calendar = kCalendars[static_cast<std::size_t>(speed)];
-  if (turn > calendar.lastTurn) elapsedTurns = calendar.lastTurn;
 
   const CalendarStretch* stretch = &calendar.stretches.back();
   for (const CalendarStretch& candidate : calendar.stretches) {

@@ -18,11 +18,13 @@ inline constexpr int32_t kUnknownYear = -9999;
 
 // Returns the year of `turn` at game `speed` (negative = before the common era)
 // and sets `month` to its month text, empty where the calendar counts whole
-// years. Also bounds the elapsed-turn count that walks the per-turn history
-// tables: a negative turn resets it to 0, a turn past the speed's last turn
-// sets it to that last turn. An unknown speed yields kUnknownYear and an empty
-// month.
-int32_t Turn2Date(int32_t speed, int32_t turn, std::string& month, int32_t& elapsedTurns);
+// years. An unknown speed yields kUnknownYear and an empty month.
+int32_t Turn2Date(int32_t speed, int32_t turn, std::string& month);
+
+// The elapsed-turn count that walks the per-turn history tables, bounded by one turn
+// the load dates: a negative turn makes it 0, a turn past the speed's last turn makes
+// it that last turn (only for a speed with a calendar); otherwise it stays.
+int32_t BoundElapsedTurns(int32_t speed, int32_t turn, int32_t elapsedTurns);
 
 // "Settler" .. "Deity" for levels 0..8, "Unknown" otherwise.
 std::string LevelString(int32_t level);

@@ -80,12 +80,40 @@ void SetDifficultyCoefficient(GameModel& m) {
     m.DiffCoeff = table[static_cast<size_t>(m.DifficultyLevel)];
 }
 
+GameScoreResults ComputeGameScore(const ScoreInputs& in, const GameScoreFactors& f) {
+  GameScoreResults r;
+  // Population and land count what vassals add.
+  const int32_t pop = in.PopScoreWithVassals;
+  const int32_t land = in.LandScoreWithVassals;
+  r.PopScore = gScore(pop, in.MaxPopulation, f.PopCoeff);
+  r.LandScore = gScore(land, in.MaxLand, f.LandCoeff);
+  r.TechScore = gScore(in.TechScore, in.MaxTech, f.TechCoeff);
+  r.WonderScore = gScore(in.WonderScore, in.MaxWonders, f.WonderCoeff);
+  r.GameScoreSum = WrapAdd(WrapAdd(r.PopScore, r.LandScore), WrapAdd(r.TechScore, r.WonderScore));
+  const int32_t end = in.EstimatedEndTurn;
+  const int32_t turn = in.CurrentTurn;
+  const double d = in.DiffCoeff;
+  r.PopFinalScore = fScore(pop, in.InitPopulation, d, end, turn, f.PopCoeff, in.MaxPopulation);
+  r.LandFinalScore = fScore(land, in.InitLand, d, end, turn, f.LandCoeff, in.MaxLand);
+  r.TechFinalScore = fScore(in.TechScore, in.InitTech, d, end, turn, f.TechCoeff, in.MaxTech);
+  r.WonderFinalScore = fScore(in.WonderScore, in.InitWonders, d, end, turn, f.WonderCoeff, in.MaxWonders);
+  r.FinalScoreSum = WrapAdd(WrapAdd(r.PopFinalScore, r.LandFinalScore),
+                            WrapAdd(r.TechFinalScore, r.WonderFinalScore));
+  return r;
+}
+
 int32_t gPlayerScore(const GameModel& m, int32_t player) {
+  const auto p = static_cast<size_t>(player);
+  return PlayerGameScore(m, player, m.PlayerPopScoreWithVassals[p], m.PlayerLandScoreWithVassals[p]);
+}
+
+int32_t PlayerGameScore(const GameModel& m, int32_t player, int32_t popWithVassals,
+                        int32_t landWithVassals) {
   const auto p = static_cast<size_t>(player);
   if (m.PlayerAlive[p] == 0) return 0;
   const GameScoreFactors& f = m.Factors;
-  int32_t sum = gScore(m.PlayerPopScoreWithVassals[p], m.MaxPopulation, f.PopCoeff);
-  sum = WrapAdd(sum, gScore(m.PlayerLandScoreWithVassals[p], m.MaxLand, f.LandCoeff));
+  int32_t sum = gScore(popWithVassals, m.MaxPopulation, f.PopCoeff);
+  sum = WrapAdd(sum, gScore(landWithVassals, m.MaxLand, f.LandCoeff));
   sum = WrapAdd(sum, gScore(m.PlayerTechScore[p], m.MaxTech, f.TechCoeff));
   sum = WrapAdd(sum, gScore(m.PlayerWonderScore[p], m.MaxWonders, f.WonderCoeff));
   return sum;

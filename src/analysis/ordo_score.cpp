@@ -8,6 +8,28 @@
 
 namespace varnak {
 
+OrdoResults ComputeOrdoScore(const ScoreInputs& in, const OrdoFactors& f) {
+  OrdoResults r;
+  const int32_t t = in.OrdoTurnCurr;
+  const int32_t limit = in.OrdoTurnMax;
+  r.OrdoPopFinal = cScore(f.OrdoPopFactor, t, in.PopScoreWithVassals, in.MaxPopulation, limit);
+  r.OrdoLandFinal = cScore(f.OrdoLandFactor, t, in.LandScoreWithVassals, in.MaxLand, limit);
+  r.OrdoTechFinal = cScore(f.OrdoTechFactor, t, in.TechScore, in.MaxTech, limit);
+  r.OrdoWonderFinal = cScore(f.OrdoWonderFactor, t, in.WonderScore, in.MaxWonders, limit);
+  // Both culture values are scored a hundredth as large, as reals, so no fraction
+  // of the current value is lost.
+  r.OrdoCultureFinal = cScore(f.OrdoCultureFactor, t, in.OrdoCultureCurr / 100.0,
+                              in.OrdoCultureMax / 100.0, limit);
+  r.OrdoMTechFinal = cScore(f.OrdoMTechFactor, t, in.OrdoMTechCurr, f.OrdoMTechMax, limit);
+  // The turn part's target is the turn limit as stored, even when the exponent
+  // falls back to 1500 turns: a limit of 0 scores -1.
+  r.OrdoTurnFinal = cScore(f.OrdoTurnFactor, t, t, limit, limit);
+  for (const int32_t part : {r.OrdoPopFinal, r.OrdoLandFinal, r.OrdoTechFinal, r.OrdoWonderFinal,
+                             r.OrdoCultureFinal, r.OrdoMTechFinal, r.OrdoTurnFinal})
+    r.OrdoSumFinal = WrapAdd(r.OrdoSumFinal, part);
+  return r;
+}
+
 int32_t cScore(int32_t factor, int32_t turn, double current, double target, int32_t turnLimit) {
   const int32_t limit = turnLimit <= 0 ? 1500 : turnLimit;
   const long double exponent = static_cast<long double>(turn) / limit;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "analysis/score_inputs.h"
 #include "model/game_model.h"
 
 namespace varnak {
@@ -13,6 +14,22 @@ namespace varnak {
 // negative target with a fractional exponent, which has no real power) the part
 // is -1. A result that no int32 holds saturates.
 int32_t cScore(int32_t factor, int32_t turn, double current, double target, int32_t turnLimit);
+
+// Factors of the Ordo score that the user sets; they outlive a load.
+struct OrdoFactors {
+  int32_t OrdoPopFactor = 2500, OrdoLandFactor = 2500, OrdoTechFactor = 2500;
+  int32_t OrdoWonderFactor = 5000, OrdoCultureFactor = 2500, OrdoMTechFactor = 5000;
+  int32_t OrdoTurnFactor = 2500;
+  int32_t OrdoMTechMax = 150;  // the modern technology target, the user's like the factors
+};
+
+struct OrdoResults {
+  int32_t OrdoPopFinal = 0, OrdoLandFinal = 0, OrdoTechFinal = 0, OrdoWonderFinal = 0,
+          OrdoCultureFinal = 0, OrdoMTechFinal = 0, OrdoTurnFinal = 0, OrdoSumFinal = 0;
+};
+
+// Player 0's game by the Ordo scheme: each part and their sum.
+OrdoResults ComputeOrdoScore(const ScoreInputs& in, const OrdoFactors& f);
 
 // The culture target (points x 100) of a game speed; 50000 for a speed the table lacks.
 int32_t OrdoCultureMaximum(int32_t gameSpeed);

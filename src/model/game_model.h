@@ -178,18 +178,7 @@ struct GameModel {
     return ValidTeam(vassal) && ValidTeam(master) &&
            TeamVassalOf[static_cast<size_t>(vassal)][static_cast<size_t>(master)] != 0;
   }
-  // Whether team 0 has met the team of `player`: a restricted view shows only them.
-  bool MetByTeam0(int32_t player) const { return TeamsHaveMet(0, GetTeam(player)); }
-  // A fifth text in slot 0 marks a save whose player may not see the others' details.
-  bool FirstSlotHasFifthText() const { return !SlotTable[0].SlotFifthText.empty(); }
-  // The analysis pages (from "Leaders" on) are shown only for a plain game whose first
-  // two slots carry no fifth text.
-  bool AnalysisPagesShown() const {
-    return SlotTable[0].SlotFifthText.empty() && SlotTable[1].SlotFifthText.empty() && GameType < 3;
-  }
-  // The map and the cities ("World", "Cities") are an analysis view too, and a
-  // restricted view is a game in progress whose map the player may not see.
-  bool WorldPagesShown() const { return AnalysisPagesShown() && RestrictedView == 0; }
+  // What a reader of the save may see is decided once per load: analysis/viewer.h.
 
   // ---- Session scan ----
   std::array<int32_t, kSessionTurnCapacity> SessionTurns{};

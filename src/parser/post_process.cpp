@@ -6,15 +6,13 @@
 
 #include "analysis/game_score.h"
 #include "analysis/ordo_score.h"
+#include "analysis/vassal_score.h"
 #include "model/wrapping.h"
 #include "parser/sections.h"
 #include "reference/reference_tables.h"
 
 namespace varnak {
 namespace {
-
-int32_t Half(int32_t x) { return x / 2; }
-
 
 size_t Index(int32_t i) { return static_cast<size_t>(i); }
 
@@ -68,56 +66,17 @@ void SetOrdoInputs(GameModel& m) {
 }
 
 void CountTeamVassals(GameModel& m) {
-  PerSlot<int32_t> vassalPop{};
-  PerSlot<int32_t> vassalLand{};
-  for (size_t t = 0; t < kSlotCount; ++t) {
-    m.TeamScoredPopulation[t] = m.TeamTotalPopulation[t];
-    m.TeamScoredLand[t] = m.TeamTotalLand[t];
-    m.TeamScore[t] = 0;
-  }
-  // In team order: a team that is both master and vassal keeps the result of
-  // whichever of the two steps comes last, as the game does.
-  for (size_t s = 0; s < kSlotCount; ++s) {
-    for (size_t p = 0; p < kSlotCount; ++p) {
-      if (m.TeamVassalOf[p][s] == 0) continue;
-      vassalPop[s] = WrapAdd(vassalPop[s], Half(m.TeamTotalPopulation[p]));
-      vassalLand[s] = WrapAdd(vassalLand[s], Half(m.TeamTotalLand[p]));
-      m.TeamScoredPopulation[p] = Half(m.TeamTotalPopulation[p]);
-      m.TeamScoredLand[p] = Half(m.TeamTotalLand[p]);
-    }
-    m.TeamScoredPopulation[s] = WrapAdd(m.TeamScoredPopulation[s], vassalPop[s]);
-    m.TeamScoredLand[s] = WrapAdd(m.TeamScoredLand[s], vassalLand[s]);
-  }
+  const TeamVassalScores teams = ScoreTeamVassals(m);
+  m.TeamScoredPopulation = teams.ScoredPopulation;
+  m.TeamScoredLand = teams.ScoredLand;
 }
 
 void ScorePlayers(GameModel& m) {
-  PerSlot<int32_t> vassalPop{};
-  PerSlot<int32_t> vassalLand{};
-  for (size_t s = 0; s < kSlotCount; ++s) {
-    m.PlayerPopScoreWithVassals[s] = m.PlayerPopScore[s];
-    m.PlayerLandScoreWithVassals[s] = m.PlayerLandScore[s];
-  }
-  for (int32_t s = 0; s < kSlotCount; ++s) {
-    const size_t si = Index(s);
-    const int32_t masterTeam = m.GetTeam(s);
-    for (int32_t p = 0; p < kSlotCount; ++p) {
-      const size_t pi = Index(p);
-      if (m.PlayerAlive[pi] == 0 || !m.TeamIsVassalOf(m.GetTeam(p), masterTeam)) continue;
-      vassalPop[si] = WrapAdd(vassalPop[si], Half(m.PlayerPopScore[pi]));
-      vassalLand[si] = WrapAdd(vassalLand[si], Half(m.PlayerLandScore[pi]));
-      m.PlayerPopScoreWithVassals[pi] = Half(m.PlayerPopScore[pi]);
-      m.PlayerLandScoreWithVassals[pi] = Half(m.PlayerLandScore[pi]);
-    }
-    // Each member of the master team gets the vassals' halves shared by its size.
-    const int32_t members = ValidTeam(masterTeam) ? m.TeamMemberCount[Index(masterTeam)] : 1;
-    const int32_t share = std::max(members, 1);
-    m.PlayerPopScoreWithVassals[si] = WrapAdd(m.PlayerPopScoreWithVassals[si], vassalPop[si] / share);
-    m.PlayerLandScoreWithVassals[si] =
-        WrapAdd(m.PlayerLandScoreWithVassals[si], vassalLand[si] / share);
-    m.PlayerScore[si] = gPlayerScore(m, s);
-    if (ValidTeam(masterTeam))
-      m.TeamScore[Index(masterTeam)] = WrapAdd(m.TeamScore[Index(masterTeam)], m.PlayerScore[si]);
-  }
+  const PlayerVassalScores players = ScorePlayersWithVassals(m);
+  m.PlayerPopScoreWithVassals = players.PopScoreWithVassals;
+  m.PlayerLandScoreWithVassals = players.LandScoreWithVassals;
+  m.PlayerScore = players.PlayerScore;
+  m.TeamScore = players.TeamScore;
 }
 
 }  // namespace

@@ -25,9 +25,18 @@ void FillSessionList(GameModel& m) {
     if (turn >= kNoSessionTurn) continue;
     SessionListEntry entry;
     entry.Number = ++n;
-    entry.Year = Turn2Date(m.GameSpeed, turn, entry.Month, m.ElapsedTurns);
+    entry.Year = Turn2Date(m.GameSpeed, turn, entry.Month);
     m.SessionList.push_back(std::move(entry));
   }
+}
+
+// The history tables are walked for ElapsedTurns turns; the turns the load dates (the
+// current one, then each session's) bound that count, as the game's own calendar does.
+// Dates the views show later leave it alone.
+void BoundHistoryTurns(GameModel& m) {
+  m.ElapsedTurns = BoundElapsedTurns(m.GameSpeed, m.CurrentTurn, m.ElapsedTurns);
+  for (const int32_t turn : m.SessionTurns)
+    if (turn < kNoSessionTurn) m.ElapsedTurns = BoundElapsedTurns(m.GameSpeed, turn, m.ElapsedTurns);
 }
 
 void ReadReplayLog(FieldReader& r, GameModel& m, GameModel* previous) {
@@ -95,8 +104,9 @@ void ReadGameRecord(ParseContext& ctx) {
       std::count(m.SessionTurns.begin(), m.SessionTurns.end(), m.StartTurn));
   // Saves before version 102 know no Marathon: their speeds start at Epic = 0.
   if (m.SaveVersion < 102) m.GameSpeed = WrapAdd(m.GameSpeed, 1);
-  m.CurrentYear = Turn2Date(m.GameSpeed, m.CurrentTurn, m.CurrentMonth, m.ElapsedTurns);
+  m.CurrentYear = Turn2Date(m.GameSpeed, m.CurrentTurn, m.CurrentMonth);
   FillSessionList(m);
+  BoundHistoryTurns(m);
 
   if (f < 1) r.SkipInts(kSlotCount);
   r.SkipInts(kSlotCount);

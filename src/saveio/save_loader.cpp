@@ -10,16 +10,11 @@
 #include <limits>
 #include <memory>
 
+#include "saveio/little_endian.h"
 #include "saveio/platform.h"
 
 namespace varnak {
 namespace {
-
-int32_t ReadLE32(std::span<const uint8_t> raw, size_t at) {
-  uint32_t v = uint32_t{raw[at]} | uint32_t{raw[at + 1]} << 8 | uint32_t{raw[at + 2]} << 16 |
-               uint32_t{raw[at + 3]} << 24;
-  return static_cast<int32_t>(v);
-}
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
@@ -45,7 +40,7 @@ std::vector<Chunk> GatherChunks(std::span<const uint8_t> raw, size_t firstLength
   size_t at = firstLengthField;
   terminator = raw.size();
   while (at + 4 <= raw.size()) {
-    int32_t length = ReadLE32(raw, at);
+    int32_t length = LoadInt32LE(raw.data() + at);
     if (length < 1) {
       terminator = at;
       break;

@@ -107,6 +107,9 @@ struct GridControl {
   int Rows = 0;
   std::vector<int> ColumnWidths;
   std::vector<std::string> CellText;  // row by row
+  // A click on a column's header sorts the rows (UserSortGrid), a double-click on a row
+  // opens it (UserOpenRow).
+  bool Sorts = false;
 
   GridControl() = default;
   GridControl(int columns, int rows)

@@ -81,10 +81,7 @@ void TForm1::FormCreate() {
   SetUpWindow();
   SetUpGrids();
   SetUpScoreGroups();
-  PlayerLogSelect.Clear();
-  PlayerInfoSelect.Clear();
-  AttLeaderSel1.Clear();
-  AttLeaderSel2.Clear();
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Clear();
   SetUpGraphAndLogPages();
   SetUpAnarchyGroup();
   SetUpWorldPages();
@@ -93,8 +90,8 @@ void TForm1::FormCreate() {
 // The caption, the pages, which boxes the user types in, and the selectors that a load
 // shows.
 void TForm1::SetUpWindow() {
-  Caption = "Varnak Skarn Save Analyzer (version 1.06)";
-  for (int i = 0; i < kPageCount; ++i) Pages[static_cast<size_t>(i)] = {kPageCaptions[i], true};
+  Caption = "Varnak Skarn Save Analyzer (version " VARNAK_VERSION ")";
+  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)] = {page.Caption, true};
 
   // Boxes that only show results; the rest are the user's inputs.
   ForEachControl([&](std::string_view name, auto& control) {
@@ -134,13 +131,14 @@ void TForm1::SetUpGrids() {
   SetRows(FeatureTypeGrid, "FeatureType", reference::FeatureNames);
   SetRows(BonusTypeGrid, "BonusType", reference::BonusNames);
   CitiesGrid.ColumnWidths = {36, 140, 135, 40, 40, 95, 70, 80};
+  CitiesGrid.Sorts = true;
 }
 
 // The default factors of both score groups, and the technology grid's row order.
 void TForm1::SetUpScoreGroups() {
   // The default factors, shown in the boxes that edit them.
-  ShowFactors(GameScoreBoxes(), GameScoreValues{*model_, GameScoreResult});
-  ShowFactors(OrdoBoxes(), OrdoValues{*model_, Ordo, OrdoResult});
+  ShowFactors(GameScoreBoxes(), GameScoreValues{Inputs, GameFactors, GameScoreResult});
+  ShowFactors(OrdoBoxes(), OrdoValues{Inputs, Ordo, OrdoResult});
 
   // By era, then by base cost; equal ones keep their table order.
   for (int i = 0; i < kTechs; ++i) {
@@ -315,34 +313,46 @@ void TForm1::Button1Click() {
   LoadFile(*path);
 }
 
-void TForm1::LoadFile(const std::string& path) {
+// A save read and analysed, or the loader's reason why not.
+struct TForm1::ReadSave {
+  std::unique_ptr<GameModel> Model;
+  std::string Error;
+  std::string Date;  // the file's modification time, as Edit2 shows it
+};
+
+TForm1::ReadSave TForm1::ReadSaveFile(const std::string& path, GameModel* donor) const {
   LoadedSave loaded = LoadSaveFile(path);
-  if (!loaded.Ok) {
-    lastLoad_ = {path, false, loaded.Error, {}};
-    ReportError(loaded.Error);
+  if (!loaded.Ok) return {nullptr, loaded.Error, {}};
+  ReadSave read{SaveAnalyse(loaded.Image, GameFactors, donor), {}, FileDate(loaded.ModifiedUnixSeconds)};
+  RecycleImage(std::move(loaded.Image));
+  return read;
+}
+
+void TForm1::LoadFile(const std::string& path) {
+  ReadSave read = ReadSaveFile(path, model_.get());
+  if (!read.Model) {
+    lastLoad_ = {path, false, read.Error, {}};
+    ReportError(read.Error);
     return;
   }
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, model_->Factors, model_.get());
-  RecycleImage(std::move(loaded.Image));
-  ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds));
+  ShowLoadedModel(std::move(read.Model), path, read.Date);
 }
 
 std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
-  LoadedSave loaded = LoadSaveFile(path);
-  if (!loaded.Ok) return loaded.Error;
   // No donor: the records of the shown model stay its own until the new one is known whole.
-  std::unique_ptr<GameModel> fresh = SaveAnalyse(loaded.Image, model_->Factors, nullptr);
-  RecycleImage(std::move(loaded.Image));
-  if (fresh->Damage.Damaged) return path + ": " + DamageWarning(*fresh);
-  Run([&] { ShowLoadedModel(std::move(fresh), path, FileDate(loaded.ModifiedUnixSeconds)); });
+  ReadSave read = ReadSaveFile(path, nullptr);
+  if (!read.Model) return read.Error;
+  if (read.Model->Damage.Damaged) return path + ": " + DamageWarning(*read.Model);
+  Run([&] { ShowLoadedModel(std::move(read.Model), path, read.Date); });
   return std::nullopt;
 }
 
 void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string& path,
                              const std::string& date) {
-  fresh->Factors = model_->Factors;  // the user's factors outlive a load
   model_ = std::move(fresh);
   const GameModel& m = *model_;
+  viewer_ = Viewer(m);
+  Inputs = ScoreInputsOf(m);
   autoCodePage_ = DetectSaveCodePage(m);
   lastLoad_ = {path, true, std::nullopt, {}};
   SelectorPlayers = {};
@@ -357,11 +367,11 @@ void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string
   Edit11.Text = Format("%3d", m.PreSessionCount);
   Run([&] { Edit11Change(); });
 
-  const bool restricted = m.RestrictedView != 0;
-  PlayerLogSelect.Visible = !restricted;
-  PlayerInfoSelect.Visible = !restricted;
-  ShowAICheckBox.Visible = !restricted;
-  if (restricted) ShowAICheckBox.Checked = false;
+  const bool chooses = viewer_.ChoosesPlayers();
+  PlayerLogSelect.Visible = chooses;
+  PlayerInfoSelect.Visible = chooses;
+  ShowAICheckBox.Visible = chooses;
+  if (!chooses) ShowAICheckBox.Checked = false;
 
   Run([&] {
     CheckValues();

@@ -14,10 +14,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "analysis/score_inputs.h"
+#include "analysis/viewer.h"
 #include "model/game_model.h"
 #include "ui/controls.h"
+#include "ui/page_table.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
 
@@ -43,34 +47,10 @@ struct LoadStatus {
   std::vector<std::string> Warnings;
 };
 
-// Factors of the Ordo score that the user sets; they outlive a load.
-struct OrdoFactors {
-  int32_t OrdoPopFactor = 2500;
-  int32_t OrdoLandFactor = 2500;
-  int32_t OrdoTechFactor = 2500;
-  int32_t OrdoWonderFactor = 5000;
-  int32_t OrdoCultureFactor = 2500;
-  int32_t OrdoMTechFactor = 5000;
-  int32_t OrdoTurnFactor = 2500;
-  int32_t OrdoMTechMax = 150;
-};
-
 struct TechDisplayEntry {
   int32_t Tech;
   int32_t Cost;
   int32_t Era;
-};
-
-// Results of the game score group, kept beside their texts.
-struct GameScoreResults {
-  int32_t PopScore = 0, LandScore = 0, TechScore = 0, WonderScore = 0, GameScoreSum = 0;
-  int32_t PopFinalScore = 0, LandFinalScore = 0, TechFinalScore = 0, WonderFinalScore = 0,
-          FinalScoreSum = 0;
-};
-
-struct OrdoResults {
-  int32_t OrdoPopFinal = 0, OrdoLandFinal = 0, OrdoTechFinal = 0, OrdoWonderFinal = 0,
-          OrdoCultureFinal = 0, OrdoMTechFinal = 0, OrdoTurnFinal = 0, OrdoSumFinal = 0;
 };
 
 // Edit boxes by page, in the order the report lists them. The numbered ones show:
@@ -137,23 +117,9 @@ struct OrdoResults {
 #define VARNAK_GRIDS(X)                                                                          \
   X(LeadersGrid) X(TeamsGrid) X(TechGrid) X(PlotTypeGrid) X(TerrainTypeGrid) X(FeatureTypeGrid) \
   X(BonusTypeGrid)
-// Controls beyond the design's window, listed after all of its own.
-#define VARNAK_WORLD_CONTROLS(X) X(WorldMapModeSelect) X(WorldMap) X(CitiesGrid)
+// The controls of the pages beyond the design's window are listed in their pages' rows
+// (page_table.cpp), after all of the design's.
 
-// The pages, in the order the window shows them; every front end takes the order from here.
-enum PageId : int {
-  kBasePage, kMapPage, kLeadersPage, kTeamsPage, kReplayPage, kGraphPage, kPlayerLogPage,
-  kReloadsPage, kPlayerPage, kOrdoPage, kAttitudesPage, kTerrainPage,
-  kWorldPage, kCitiesPage  // beyond the design: the map and the list of cities
-};
-inline constexpr int kPageCount = kCitiesPage + 1;
-inline constexpr const char* kPageCaptions[kPageCount] = {
-    "Base",       "Map",     "Leaders", "Teams", "Replay",    "Graph",
-    "Player Log", "Reloads", "Player",  "Ordo",  "Attitudes", "Terrain",
-    "World",      "Cities",
-};
-// From this page on, the pages are the analysis pages that a save may withhold.
-inline constexpr int kFirstAnalysisPage = kLeadersPage;
 inline constexpr int kMemoryBoxes = kMemoryKinds;  // one per attitude memory kind
 
 class TForm1 {
@@ -226,6 +192,9 @@ class TForm1 {
   // A double-click on row `row` (1 = the first below the headers) of CitiesGrid: opens
   // "World" on that city's plot.
   bool UserOpenCity(int row);
+  // A double-click on row `row` of the grid `name`: what opening a row of it does (a city
+  // of CitiesGrid); false for a grid whose rows open nothing.
+  bool UserOpenRow(const std::string& name, int row);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -278,7 +247,12 @@ class TForm1 {
   void AppendShownText(std::string& out, std::string_view bytes, TextField field, int32_t row = 0,
                        int32_t item = 0) const;
 
+  // What the user sets: the factors of both score groups outlive a load; the inputs
+  // start from each load's values and then hold what is typed, the model untouched.
+  GameScoreFactors GameFactors;
   OrdoFactors Ordo;
+  ScoreInputs Inputs;
+  int32_t PreSessionCount = 0;  // Edit11, the sessions before the log began
   std::array<TechDisplayEntry, kTechs> TechDisplayOrder{};
   PerSlot<int32_t> SelectorPlayers{};
   std::array<int32_t, 4> PlotTypeCounts{};
@@ -301,9 +275,13 @@ class TForm1 {
                        const std::string& date);
 
  private:
+  friend std::span<const PageRow> PageTable();  // names each page's view
   template <typename Handler>
   void Run(Handler&& handler);
   void ReportError(const std::string& message);
+  struct ReadSave;
+  // Reads and analyses the file at `path`, reusing the records of `donor` when given.
+  ReadSave ReadSaveFile(const std::string& path, GameModel* donor) const;
   // FormCreate's steps.
   void SetUpWindow();
   void SetUpGrids();
@@ -311,7 +289,6 @@ class TForm1 {
   void SetUpGraphAndLogPages();
   void SetUpAnarchyGroup();
   void SetUpWorldPages();
-  void PrintSummary();  // the summary steps of PrintData, page by page
   void PrintBasePage();
   void PrintMapPage();
   void PrintPlayerGrids();
@@ -355,6 +332,7 @@ class TForm1 {
 
   FormHost& host_;
   std::unique_ptr<GameModel> model_;
+  Viewer viewer_;
   LoadStatus lastLoad_;
   TextEncoding encoding_ = TextEncoding::Auto;
   std::optional<CodePage> autoCodePage_;  // what Auto chose for the save on show
@@ -375,8 +353,22 @@ void TForm1::ForEachControl(Visitor&& visit) {
   VARNAK_CHECKS(VARNAK_VISIT)
   VARNAK_GRIDS(VARNAK_VISIT)
   visit("HistoryChart", HistoryChart);
-  VARNAK_WORLD_CONTROLS(VARNAK_VISIT)
 #undef VARNAK_VISIT
+  for (const PageRow& page : PageTable())
+    for (const PageControl& control : page.Controls)
+      std::visit([&](auto member) { visit(std::string_view(control.Name), this->*member); }, control.Member);
 }
+
+// The four player selectors: each entry stands for the slot SelectorPlayers names.
+struct PlayerSelector {
+  const char* Name;
+  SelectControl TForm1::*Box;
+};
+inline constexpr PlayerSelector kPlayerSelectors[] = {
+    {"PlayerLogSelect", &TForm1::PlayerLogSelect},
+    {"PlayerInfoSelect", &TForm1::PlayerInfoSelect},
+    {"AttLeaderSel1", &TForm1::AttLeaderSel1},
+    {"AttLeaderSel2", &TForm1::AttLeaderSel2},
+};
 
 }  // namespace varnak::ui

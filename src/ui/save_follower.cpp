@@ -39,8 +39,8 @@ std::string FileName(const std::string& path) { return Utf8FromPath(PathFromUtf8
 class PlayerChoices {
  public:
   explicit PlayerChoices(const TForm1& form) {
-    for (size_t b = 0; b < kBoxes.size(); ++b) {
-      const SelectControl& box = form.*kBoxes[b];
+    for (size_t b = 0; b < std::size(kPlayerSelectors); ++b) {
+      const SelectControl& box = form.*kPlayerSelectors[b].Box;
       if (box.Selected < 0) continue;
       chosen_[b] = {form.SelectorPlayers[static_cast<size_t>(box.Selected)],
                     box.Items[static_cast<size_t>(box.Selected)]};
@@ -50,23 +50,19 @@ class PlayerChoices {
   // Chooses each player again, through the selector's own handler, where the new
   // save has the same player in the same slot.
   void Restore(TForm1& form) const {
-    for (size_t b = 0; b < kBoxes.size(); ++b) {
+    for (size_t b = 0; b < std::size(kPlayerSelectors); ++b) {
       if (!chosen_[b]) continue;
-      const SelectControl& box = form.*kBoxes[b];
+      const SelectControl& box = form.*kPlayerSelectors[b].Box;
       for (size_t k = 0; k < box.Items.size(); ++k) {
         if (form.SelectorPlayers[k] != chosen_[b]->first || box.Items[k] != chosen_[b]->second) continue;
-        if (box.Selected != static_cast<int>(k)) form.UserSelect(kNames[b], static_cast<int>(k));
+        if (box.Selected != static_cast<int>(k)) form.UserSelect(kPlayerSelectors[b].Name, static_cast<int>(k));
         break;
       }
     }
   }
 
  private:
-  static constexpr std::array<SelectControl TForm1::*, 4> kBoxes = {
-      &TForm1::PlayerLogSelect, &TForm1::PlayerInfoSelect, &TForm1::AttLeaderSel1, &TForm1::AttLeaderSel2};
-  static constexpr std::array<const char*, 4> kNames = {"PlayerLogSelect", "PlayerInfoSelect",
-                                                        "AttLeaderSel1", "AttLeaderSel2"};
-  std::array<std::optional<std::pair<int32_t, std::string>>, 4> chosen_;
+  std::array<std::optional<std::pair<int32_t, std::string>>, std::size(kPlayerSelectors)> chosen_;
 };
 
 }  // namespace
@@ -86,6 +82,18 @@ std::optional<SaveSighting> NewestSave(const std::string& folder) {
       newest = seen;
   }
   return newest;
+}
+
+std::optional<std::string> SaveToOpenFirst(const std::string& folder, const TForm1& form) {
+  const std::optional<SaveSighting> newest = NewestSave(folder);
+  if (!newest || form.LastLoad().File == newest->Path) return std::nullopt;
+  return newest->Path;
+}
+
+std::vector<std::string> PathsToWatch(const std::string& folder) {
+  std::vector<std::string> paths{folder};
+  if (const std::optional<SaveSighting> newest = NewestSave(folder)) paths.push_back(newest->Path);
+  return paths;
 }
 
 SaveFollower::SaveFollower(std::string folder, const std::optional<std::string>& shown)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varnak::ui {
 
@@ -25,6 +26,13 @@ struct SaveSighting {
 // modification time, the greater name among equal times. Nothing when it holds none
 // or cannot be read.
 std::optional<SaveSighting> NewestSave(const std::string& folder);
+
+// Where following `folder` begins: its newest save, unless the window shows it already.
+std::optional<std::string> SaveToOpenFirst(const std::string& folder, const TForm1& form);
+
+// What to watch while following `folder`: the folder, and its newest save, since a save
+// written again in place need not touch the folder's own entry.
+std::vector<std::string> PathsToWatch(const std::string& folder);
 
 struct FollowResult {
   bool Loaded = false;       // a newer save is now shown

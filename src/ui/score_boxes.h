@@ -1,7 +1,8 @@
 // The boxes of the two "Score Calculations" groups, one table per group. The view
-// shows every box from it, the leave handler reads the inputs back in its order,
-// start-up shows the user's factors and marks what is typed, and the desktop page
-// places each box at its row and column: adding a box is one line.
+// shows every box from it, the leave handler reads the inputs back in its order into
+// the user's ScoreInputs and factors, start-up shows the factors and marks what is
+// typed, and the desktop page places each box at its row and column: adding a box is
+// its line here and its name among TForm1's edit boxes.
 #pragma once
 
 #include <optional>
@@ -9,15 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/game_model.h"
+#include "analysis/game_score.h"
+#include "analysis/ordo_score.h"
 #include "ui/controls.h"
 
 namespace varnak::ui {
 
 class TForm1;
-struct GameScoreResults;
-struct OrdoFactors;
-struct OrdoResults;
 
 enum class BoxRole {
   Result,  // shown only
@@ -25,13 +24,15 @@ enum class BoxRole {
   Factor,  // an input that is the user's own setting: shown from start-up, kept across loads
 };
 
-// What a group's boxes show and where typed values go.
+// What a group's boxes show and where typed values go: the user's inputs and factors,
+// never the loaded model.
 struct GameScoreValues {
-  GameModel& Model;
+  ScoreInputs& Inputs;
+  GameScoreFactors& Factors;
   GameScoreResults& Results;
 };
 struct OrdoValues {
-  GameModel& Model;
+  ScoreInputs& Inputs;
   OrdoFactors& Factors;
   OrdoResults& Results;
 };

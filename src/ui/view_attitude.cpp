@@ -21,11 +21,14 @@ int32_t ChosenSlot(const SelectControl& box, const PerSlot<int32_t>& selectorPla
   return selectorPlayers[static_cast<size_t>(index)];
 }
 
-std::pair<const char*, Color> Mood(int32_t sum) {
-  if (sum >= 10) return {"Friendly", kGreen};
-  if (sum >= 3) return {"Pleased", kBlue};
-  if (sum <= -10) return {"Furious", kRed};
-  if (sum <= -3) return {"Annoyed", kPurple};
+std::pair<const char*, Color> MoodText(Mood mood) {
+  switch (mood) {
+    case Mood::Friendly: return {"Friendly", kGreen};
+    case Mood::Pleased: return {"Pleased", kBlue};
+    case Mood::Furious: return {"Furious", kRed};
+    case Mood::Annoyed: return {"Annoyed", kPurple};
+    case Mood::Cautious: break;
+  }
   return {"Cautious", kBlack};
 }
 
@@ -33,9 +36,8 @@ std::pair<const char*, Color> Mood(int32_t sum) {
 
 void TForm1::PrintLeaderAttitude() {
   const GameModel& m = *model_;
-  // Under a restricted view, a save whose first slot carries a fifth text shows no
-  // relations: the page keeps what it showed.
-  if (m.FirstSlotHasFifthText() && m.RestrictedView != 0) return;
+  // Where the grids show names only, the page shows no relations: it keeps what it showed.
+  if (viewer_.NamesOnly()) return;
 
   const LeaderAttitude a = ComputeLeaderAttitude(m, ChosenSlot(AttLeaderSel1, SelectorPlayers),
                                                  ChosenSlot(AttLeaderSel2, SelectorPlayers));
@@ -90,7 +92,7 @@ void TForm1::PrintLeaderAttitude() {
     SetEColor(Memory[k], a.Memory[k].Contribution);
   }
 
-  const auto [mood, color] = Mood(a.Sum);
+  const auto [mood, color] = MoodText(MoodOf(a.Sum));
   SummaryAttitudeE.Text = Format("%6d", a.Sum);
   SummaryAttitudeTextE.Text = mood;
   SummaryAttitudeE.FontColor = color;

@@ -1,10 +1,9 @@
 // The "Player" page: one player's treasury, research, power split, standing and
 // technology grid.
-#include <algorithm>
 #include <string>
 
 #include "analysis/cost.h"
-#include "model/wrapping.h"
+#include "analysis/player_standing.h"
 #include "reference/reference_tables.h"
 #include "ui/form.h"
 #include "ui/format.h"
@@ -40,7 +39,7 @@ void TForm1::PrintPlayerInfo() {
   const bool teamKnown = ValidSlot(t);
   const size_t ps = At(p);
 
-  if (m.FirstSlotHasFifthText()) return;
+  if (viewer_.HistoryWithheld()) return;
 
   GoldE.Text = Format("%7d", m.PlayerGold[ps]);
   GoldPerTurnE.Text = Format("%7d", m.PlayerGoldPerTurn[ps]);
@@ -61,24 +60,14 @@ void TForm1::PrintPlayerInfo() {
   UnitNumberE.Text = Format("%6d", m.PlayerUnitCount[ps]);
   TechNumberE.Text = Format("%6d", teamKnown ? m.TeamTechCount[At(t)] : 0);
   GPCreatedE.Text = Format("%6d", m.PlayerGreatPeopleCreated[ps]);
-  GeneralPointsE.Text = Format("%4d/%d", m.PlayerGeneralPoints[ps],
-                               WrapMul(WrapAdd(m.PlayerGreatGeneralsCreated[ps], 1), 30));
+  GeneralPointsE.Text = Format("%4d/%d", m.PlayerGeneralPoints[ps], GreatGeneralThreshold(m, p));
 
-  // Power splits into technologies, buildings, population and, what is left, units.
-  PowerE.Text = Format("%5d", m.PlayerPower[ps]);
-  int32_t techPower = 0;
-  if (teamKnown)
-    for (int32_t j = 0; j < kTechs; ++j)
-      if (m.TeamHasTech[At(t)][At(j)] != 0)
-        techPower = WrapAdd(techPower, reference::TechnologyTable[At(j)].TechPower);
-  const int32_t popPower = m.PlayerTotalPopulation[ps] / 2;
-  const int32_t buildingPower = m.PlayerBuildingPower[ps];
-  PowerBE.Text = Format("%4d", buildingPower);
-  PowerPE.Text = Format("%4d", popPower);
-  PowerSE.Text = Format("%3d", techPower);
-  const int32_t unitPower =
-      std::max(0, WrapSub(WrapSub(WrapSub(m.PlayerPower[ps], techPower), buildingPower), popPower));
-  PowerUE.Text = Format("%5d", unitPower);
+  const PowerSplit power = SplitPower(m, p);
+  PowerE.Text = Format("%5d", power.Total);
+  PowerBE.Text = Format("%4d", power.Buildings);
+  PowerPE.Text = Format("%4d", power.Population);
+  PowerSE.Text = Format("%3d", power.Technologies);
+  PowerUE.Text = Format("%5d", power.Units);
 
   WWPointsE.Text = Format("%7d", m.PlayerWWPoints[ps]);
   EspionageE.Text = Format("%7d", teamKnown ? m.TeamEspionageEver[At(t)] : 0);
@@ -90,24 +79,9 @@ void TForm1::PrintPlayerInfo() {
   }
   CivicsStr.Text = civics;
 
-  // The player counts itself when its team has met itself, so its rank is one more
-  // than the number of met players with a higher score.
-  int32_t met = 0;
-  int32_t notBelow = 0;
-  const int32_t named = std::min(m.NamedPlayerCount, kSlotCount);
-  for (int32_t i = 0; i < named; ++i) {
-    if (!m.TeamsHaveMet(t, m.GetTeam(i))) continue;
-    ++met;
-    if (m.PlayerScore[ps] >= m.PlayerScore[At(i)]) ++notBelow;
-  }
-  const int32_t rank = met - notBelow + 1;
-  if (p == kSlotCount - 1) ++met;
-  RankMetE.Text = Format("%4d/%d", rank, met);
-
-  int32_t vassals = 0;
-  for (int32_t i = 0; i < kSlotCount; ++i)
-    if (m.TeamIsVassalOf(m.GetTeam(i), t)) ++vassals;
-  VassalsE.Text = Format("%6d", vassals);
+  const MetRank rank = RankAmongMet(m, p);
+  RankMetE.Text = Format("%4d/%d", rank.Rank, rank.Met);
+  VassalsE.Text = Format("%6d", VassalPlayerCount(m, p));
 
   for (int32_t n = 0; n < kTechs; ++n) {
     const int32_t j = TechDisplayOrder[At(n)].Tech;

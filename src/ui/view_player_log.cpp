@@ -25,12 +25,11 @@ Color MessageColour(const TMessageRec& msg) {
 void TForm1::DrawPlayerLog() {
   const GameModel& m = *model_;
   const int32_t p = SlotShownBy(PlayerLogSelect);
-  if (m.FirstSlotHasFifthText()) {
+  if (viewer_.HistoryWithheld()) {
     PlayerLog.Clear();
     PlayerLog.Add("Not Available", kRed);
     return;
   }
-  int32_t scratchElapsed = m.ElapsedTurns;
   const auto& messages = m.MessageTable[static_cast<size_t>(p)];
   Refill<LogLine> lines(PlayerLog.Lines);
   lines.Reserve(messages.size());
@@ -41,7 +40,7 @@ void TForm1::DrawPlayerLog() {
     if (msg.MessageText.empty()) continue;
     if (!ShowCombatsCheckBox.Checked && msg.MessageKind == kCombatKind) continue;
     if (!ShowCityEventsCheckBox.Checked && msg.MessageKind == kCityEventKind) continue;
-    const int32_t year = Turn2Date(m.GameSpeed, msg.MessageTurn, month, scratchElapsed);
+    const int32_t year = Turn2Date(m.GameSpeed, msg.MessageTurn, month);
     shown.clear();
     AppendShownText(shown, msg.MessageText, TextField::MessageText, p, static_cast<int32_t>(j));
     LogLine& line = lines.Slot();

@@ -8,9 +8,9 @@ namespace varnak::ui {
 void TForm1::Edit11Change() { CheckValues(); }
 
 void TForm1::CheckValues() {
-  GameModel& m = *model_;
-  m.PreSessionCount = StrToInt(Edit11.Text);
-  PlaySessionCount = std::max(WrapSub(m.SessionCount, m.PreSessionCount), 0);
+  const GameModel& m = *model_;
+  PreSessionCount = StrToInt(Edit11.Text);
+  PlaySessionCount = std::max(WrapSub(m.SessionCount, PreSessionCount), 0);
   Edit10.Text = Format("%6d", PlaySessionCount);
   AverageSessionSeconds = PlaySessionCount > 0 ? m.PlayingSeconds / PlaySessionCount : 0;
   Edit12.Text = HoursMinutesSeconds(AverageSessionSeconds);

@@ -1,5 +1,5 @@
-// PrintData: the Base, Map, Leaders, Teams, Replay and Terrain pages, the session
-// count, the player selectors; then the other views and the two score calculations.
+// PrintData, which runs every page's view from the page table, and the views of the
+// Base, Map, Leaders, Teams, Replay and Terrain pages and the player selectors.
 #include <string_view>
 
 #include "analysis/calendar.h"
@@ -57,33 +57,17 @@ void TForm1::ClearLeadersGrid() {
 }
 
 void TForm1::PrintData() {
-  PrintSummary();
-
-  DrawPlayerLog();
-  DrawGraph();
-  PrintPlayerInfo();
-  PrintLeaderAttitude();
-
-  const GameModel& m = *model_;
-  const bool analysis = m.AnalysisPagesShown();
-  if (analysis) {
+  // What the save lets its reader see first: a view may look at its page's visibility.
+  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)].Visible = ShownTo(page, viewer_);
+  // The selectors choose whose details the player pages show.
+  FillPlayerSelectors();
+  // The score groups, the Base page's and the Ordo page's, only with the analysis pages.
+  if (viewer_.AnalysisPages()) {
     ScoreCalc();
     OrdoScoreCalc();
   }
-  for (int page = kFirstAnalysisPage; page < kPageCount; ++page) Pages[static_cast<size_t>(page)].Visible = analysis;
-  Pages[kWorldPage].Visible = Pages[kCitiesPage].Visible = m.WorldPagesShown();
-
-  CountTerrain();
-  DrawWorldMap();
-  PrintCitiesPage();
-}
-
-void TForm1::PrintSummary() {
-  PrintBasePage();
-  PrintMapPage();
-  PrintPlayerGrids();
-  PrintReplayPage();
-  FillPlayerSelectors();
+  for (const PageRow& page : PageTable())
+    if (page.View != nullptr) (this->*page.View)();
 }
 
 // "Base": the game's state and player 0's names.
@@ -107,8 +91,6 @@ void TForm1::PrintBasePage() {
 // "Map": settings, map header, option lists.
 void TForm1::PrintMapPage() {
   const GameModel& m = *model_;
-  // Dates shown by the views do not move the turn count the graph draws.
-  int32_t scratchElapsed = m.ElapsedTurns;
   SaveFlagE.Text = Format("%8d", m.SaveFlag);
   GameTypeE.Text = Format("%8d", m.GameType);
   GameNameE.Text = ShowText(m.GameName, TextField::GameName);
@@ -127,7 +109,7 @@ void TForm1::PrintMapPage() {
   WrapYE.Text = m.WrapY != 0 ? " Yes" : "  No";
   {
     std::string month;
-    const int32_t year = Turn2Date(m.GameSpeed, m.StartTurn, month, scratchElapsed);
+    const int32_t year = Turn2Date(m.GameSpeed, m.StartTurn, month);
     StartTurnDateE.Text =
         Format("%6d/%s %s", m.StartTurn, PlainYear(year).c_str(), month.c_str());
   }
@@ -149,8 +131,7 @@ void TForm1::PrintMapPage() {
 // "Leaders" and "Teams".
 void TForm1::PrintPlayerGrids() {
   const GameModel& m = *model_;
-  const bool restricted = m.RestrictedView > 0;
-  const bool namesOnly = m.FirstSlotHasFifthText() && restricted;
+  const bool namesOnly = viewer_.NamesOnly();
   ClearLeadersGrid();
   for (int32_t i = 0; i < kSlotCount; ++i) {
     const TLeaderInfoRec& slot = m.SlotTable[At(i)];
@@ -159,7 +140,7 @@ void TForm1::PrintPlayerGrids() {
       LeadersGrid.Cell(1, row) = PlayerName(i);
       continue;
     }
-    if (!m.MetByTeam0(i) && m.RestrictedView != 0) continue;
+    if (!viewer_.Sees(i)) continue;
     LeadersGrid.Cell(1, row) = PlayerName(i);
     if (slot.SlotLeader < 0) continue;
     LeadersGrid.Cell(2, row) = NameOf(reference::LeaderNames, slot.SlotLeader);
@@ -181,7 +162,7 @@ void TForm1::PrintPlayerGrids() {
       TeamsGrid.Cell(0, row) = Format("%2d", t);
       if (namesOnly) {
         TeamsGrid.Cell(1, row) = ShowText(slot.SlotName, TextField::SlotName, p);
-      } else if (m.TeamsHaveMet(0, t) || m.RestrictedView == 0) {
+      } else if (viewer_.SeesTeam(t)) {
         TeamsGrid.Cell(1, row) = ShowText(slot.SlotName, TextField::SlotName, p);
         if (slot.SlotLeader >= 0) {
           TeamsGrid.Cell(2, row) = m.PlayerAlive[At(p)] != 0
@@ -212,18 +193,16 @@ void TForm1::PrintPlayerGrids() {
 
 void TForm1::PrintReplayPage() {
   const GameModel& m = *model_;
-  // Dates shown by the views do not move the turn count the graph draws.
-  int32_t scratchElapsed = m.ElapsedTurns;
   {
     Refill<LogLine> lines(ReplayList.Lines);
-    if (m.RestrictedView == 0) {
+    if (viewer_.SeesReplay()) {
       lines.Reserve(m.ReplayLog.size());
       std::string month;
       std::string shown;
       for (size_t i = 0; i < m.ReplayLog.size(); ++i) {
         const TReplayMsgRec& msg = m.ReplayLog[i];
         if (msg.Text.empty()) continue;
-        const int32_t year = Turn2Date(m.GameSpeed, msg.Turn, month, scratchElapsed);
+        const int32_t year = Turn2Date(m.GameSpeed, msg.Turn, month);
         shown.clear();
         AppendShownText(shown, msg.Text, TextField::ReplayText, static_cast<int32_t>(i));
         LogLine& line = lines.Slot();
@@ -238,30 +217,31 @@ void TForm1::PrintReplayPage() {
 // The four player selectors and the slot behind each of their entries.
 void TForm1::FillPlayerSelectors() {
   const GameModel& m = *model_;
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    box->Clear();
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Clear();
   size_t k = 0;
   for (int32_t i = 0; i < kSlotCount; ++i) {
     const std::string& name = m.SlotTable[At(i)].SlotName;
-    if (name.empty() || (!m.MetByTeam0(i) && m.RestrictedView != 0)) continue;
+    if (name.empty() || !viewer_.Sees(i)) continue;
     SelectorPlayers[k++] = i;
   }
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    box->Items.resize(k);
+  for (const PlayerSelector& selector : kPlayerSelectors) (this->*selector.Box).Items.resize(k);
   NamePlayerSelectors();
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2})
-    if (box->Selected < 0 && !box->Items.empty()) box->Select(0);
+  for (const PlayerSelector& selector : kPlayerSelectors) {
+    SelectControl& box = this->*selector.Box;
+    if (box.Selected < 0 && !box.Items.empty()) box.Select(0);
+  }
 }
 
 // Each entry shows its player's name; what is chosen stays chosen.
 void TForm1::NamePlayerSelectors() {
   const GameModel& m = *model_;
-  for (SelectControl* box : {&PlayerLogSelect, &PlayerInfoSelect, &AttLeaderSel1, &AttLeaderSel2}) {
-    for (size_t k = 0; k < box->Items.size(); ++k) {
+  for (const PlayerSelector& selector : kPlayerSelectors) {
+    SelectControl& box = this->*selector.Box;
+    for (size_t k = 0; k < box.Items.size(); ++k) {
       const int32_t slot = SelectorPlayers[k];
-      box->Items[k] = ShowText(m.SlotTable[At(slot)].SlotName, TextField::SlotName, slot);
+      box.Items[k] = ShowText(m.SlotTable[At(slot)].SlotName, TextField::SlotName, slot);
     }
-    if (box->Selected >= 0) box->Text = box->Items[At(box->Selected)];
+    if (box.Selected >= 0) box.Text = box.Items[At(box.Selected)];
   }
 }
 
@@ -269,15 +249,9 @@ void TForm1::NamePlayerSelectors() {
 // model and from what the user chose, as a load wrote them; the user's inputs and
 // choices, and the scores computed from them, stay as they are.
 void TForm1::PrintSaveTexts() {
-  PrintBasePage();
-  PrintMapPage();
-  PrintPlayerGrids();
-  PrintReplayPage();
   NamePlayerSelectors();
-  DrawGraph();
-  DrawPlayerLog();
-  DrawWorldMap();  // the legend and the city names
-  PrintCitiesPage();
+  for (const PageRow& page : PageTable())
+    if (page.ShowsSaveTexts && page.View != nullptr) (this->*page.View)();
 }
 
 void TForm1::CountTerrain() {

@@ -95,13 +95,11 @@ void TForm1::WriteCitiesGrid() {
   CitiesGrid.Rows = static_cast<int>(cityRows_.size()) + 1;
   CitiesGrid.CellText.assign(At(CitiesGrid.Rows) * kCityColumns, std::string());
   for (int c = 0; c < kCityColumns; ++c) CitiesGrid.Cell(c, 0) = kCityHeaders[c];
-  // Dates shown by the views do not move the turn count the graph draws.
-  int32_t scratchElapsed = m.ElapsedTurns;
   std::string month;
   int row = 1;
   for (const CityRow& r : cityRows_) {
     const TCityRec& city = m.PlayerCities[At(r.Slot)][At(r.Index)];
-    const int32_t year = Turn2Date(m.GameSpeed, city.FoundedTurn, month, scratchElapsed);
+    const int32_t year = Turn2Date(m.GameSpeed, city.FoundedTurn, month);
     CitiesGrid.Cell(0, row) = Format("%d", r.Number);
     CitiesGrid.Cell(1, row) = CityName(r.Slot, At(r.Index));
     CitiesGrid.Cell(2, row) = PlayerName(r.Slot);
@@ -150,6 +148,10 @@ void TForm1::SortCityRows() {
     return a.Number < b.Number;
   };
   std::sort(cityRows_.begin(), cityRows_.end(), before);
+}
+
+bool TForm1::UserOpenRow(const std::string& name, int row) {
+  return name == "CitiesGrid" && UserOpenCity(row);
 }
 
 bool TForm1::UserOpenCity(int row) {

@@ -119,7 +119,8 @@ MapPicture DrawMapPicture(const PlotGrid& plots, MapMode mode, const MapPalette&
   picture.Height = plots.Rows;
   picture.Rgb.resize(plots.Cells.size() * 3);
   uint8_t* out = picture.Rgb.data();
-  for (int32_t y = plots.Rows - 1; y >= 0; --y) {
+  for (int32_t top = 0; top < plots.Rows; ++top) {
+    const int32_t y = PictureRow(top, plots.Rows);
     for (int32_t x = 0; x < plots.Columns; ++x) {
       const Color c = palette.Of(mode, plots.At(y, x));
       *out++ = c.R;

@@ -57,6 +57,11 @@ Color ResourceKindColour(ResourceKind kind);
 // What a plot shows whose code no table has.
 inline constexpr Color kUnknownCodeColour{255, 0, 255};
 
+// North up: the plot table's row `row` of a map `height` rows high is the picture's row
+// PictureRow(row, height), the table's last row on top; the same turns a picture row back
+// into a table row.
+constexpr int32_t PictureRow(int32_t row, int32_t height) { return height - 1 - row; }
+
 // The picture of the held plot table in `mode`: its top row is the table's last row.
 MapPicture DrawMapPicture(const PlotGrid& plots, MapMode mode, const MapPalette& palette);
 

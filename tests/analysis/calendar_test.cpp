@@ -31,10 +31,9 @@ class Turn2DateCases : public testing::TestWithParam<DateCase> {};
 TEST_P(Turn2DateCases, GivesYearMonthAndBoundsElapsedTurns) {
   const DateCase& c = GetParam();
   std::string month = "stale";  // a previous call's month must never survive
-  int32_t elapsed = c.elapsedBefore;
-  EXPECT_EQ(Turn2Date(c.speed, c.turn, month, elapsed), c.year);
+  EXPECT_EQ(Turn2Date(c.speed, c.turn, month), c.year);
   EXPECT_EQ(month, c.month);
-  EXPECT_EQ(elapsed, c.elapsedAfter);
+  EXPECT_EQ(BoundElapsedTurns(c.speed, c.turn, c.elapsedBefore), c.elapsedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,8 +91,8 @@ TEST(Turn2Date, DatesStrictlyAdvanceOverEveryTurnOfEverySpeed) {
     std::tuple<int32_t, int> previous{std::numeric_limits<int32_t>::min(), 0};
     for (int32_t turn = 0; turn <= lastTurns[speed]; ++turn) {
       std::string month;
-      int32_t elapsed = 1;
-      const int32_t year = Turn2Date(speed, turn, month, elapsed);
+      const int32_t year = Turn2Date(speed, turn, month);
+      const int32_t elapsed = BoundElapsedTurns(speed, turn, 1);
       const int index = monthIndex(month);
       ASSERT_GE(index, 0) << "speed " << speed << " turn " << turn << " month " << month;
       const std::tuple<int32_t, int> date{year, index};
@@ -107,11 +106,14 @@ TEST(Turn2Date, DatesStrictlyAdvanceOverEveryTurnOfEverySpeed) {
 TEST(Turn2Date, ExtremeTurnsDoNotCrash) {
   std::string month;
   int32_t elapsed = 9;
-  Turn2Date(kSpeedQuick, std::numeric_limits<int32_t>::max(), month, elapsed);
+  Turn2Date(kSpeedQuick, std::numeric_limits<int32_t>::max(), month);
+  elapsed = BoundElapsedTurns(kSpeedQuick, std::numeric_limits<int32_t>::max(), elapsed);
   EXPECT_EQ(elapsed, 330);
-  Turn2Date(kSpeedMarathon, std::numeric_limits<int32_t>::max(), month, elapsed);
+  Turn2Date(kSpeedMarathon, std::numeric_limits<int32_t>::max(), month);
+  elapsed = BoundElapsedTurns(kSpeedMarathon, std::numeric_limits<int32_t>::max(), elapsed);
   EXPECT_EQ(elapsed, 1500);
-  Turn2Date(kSpeedNormal, std::numeric_limits<int32_t>::min(), month, elapsed);
+  Turn2Date(kSpeedNormal, std::numeric_limits<int32_t>::min(), month);
+  elapsed = BoundElapsedTurns(kSpeedNormal, std::numeric_limits<int32_t>::min(), elapsed);
   EXPECT_EQ(elapsed, 0);
   EXPECT_EQ(month, "");
 }

@@ -13,6 +13,7 @@ namespace varnak {
 namespace {
 
 using fixture::CityFixture;
+using fixture::IntAt;
 using fixture::SaveFixture;
 
 constexpr int kWalls = 3;      // power 2
@@ -24,12 +25,6 @@ std::vector<uint8_t> CityBytes(const CityFixture& city, int slot) {
   fixture::ByteWriter w;
   fixture::WriteCity(w, city, slot);
   return w.Take();
-}
-
-int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
-  uint32_t v = 0;
-  std::memcpy(&v, bytes.data() + offset, 4);  // the test machines are little-endian
-  return static_cast<int32_t>(v);
 }
 
 // The fixture writer against the record's layout: with empty lists and texts a

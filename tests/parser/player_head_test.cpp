@@ -9,6 +9,7 @@
 namespace varnak {
 namespace {
 
+using fixture::IntAt;
 using fixture::PlayerHeadFixture;
 using fixture::SaveFixture;
 
@@ -16,12 +17,6 @@ std::vector<uint8_t> HeadBytes(const PlayerHeadFixture& head, int32_t cityCount 
   fixture::ByteWriter w;
   fixture::WritePlayerHead(w, head, cityCount);
   return w.Take();
-}
-
-int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
-  uint32_t v = 0;
-  std::memcpy(&v, bytes.data() + offset, 4);  // the test machines are little-endian
-  return static_cast<int32_t>(v);
 }
 
 // The last record of the save: its head is found only if every record, city and

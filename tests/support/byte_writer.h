@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,5 +104,12 @@ class ByteWriter {
  private:
   std::vector<uint8_t> bytes_;
 };
+
+// The int32 at `offset` of bytes a fixture wrote, to check a layout against the design.
+inline int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
+  uint32_t v = 0;
+  std::memcpy(&v, bytes.data() + offset, 4);  // the test machines are little-endian
+  return static_cast<int32_t>(v);
+}
 
 }  // namespace varnak::fixture

@@ -81,7 +81,8 @@ TEST(OrdoScoreGroup, LeavingABoxStoresAllInputsAndRecomputes) {
   ui::TForm1& w = f.Form;
   // Culture is scored as a real: 123.45 of 500, not 123 of 500.
   ASSERT_TRUE(w.UserEdit("OrdoCultureCurrE", "12345"));
-  EXPECT_EQ(w.Model().OrdoCultureCurr, 12345);
+  EXPECT_EQ(w.Inputs.OrdoCultureCurr, 12345);
+  EXPECT_EQ(w.Model().OrdoCultureCurr, 360);  // the loaded save stays as it was read
   EXPECT_EQ(w.OrdoCultureCurrE.Text, "  12345");
   EXPECT_EQ(w.OrdoCultureFinalE.Text, "    617");
 
@@ -94,9 +95,9 @@ TEST(OrdoScoreGroup, LeavingABoxStoresAllInputsAndRecomputes) {
   w.UserLeave("OrdoTurnMaxE");
   EXPECT_EQ(w.OrdoPopFinalE.Text, "   1000");
   EXPECT_EQ(w.OrdoTurnFinalE.Text, "     -1");
-  EXPECT_EQ(w.Model().PlayerPopScoreWithVassals[0], 4);  // shared with the game score
-  EXPECT_EQ(w.Model().MaxPopulation, 100);
-  EXPECT_EQ(w.Model().OrdoTurnMax, 0);
+  EXPECT_EQ(w.Inputs.PopScoreWithVassals, 4);  // shared with the game score
+  EXPECT_EQ(w.Inputs.MaxPopulation, 100);
+  EXPECT_EQ(w.Inputs.OrdoTurnMax, 0);
   // The date follows the turn entered, and does not move the graph's turn count.
   EXPECT_EQ(w.OrdoDateE.Text, " 2175AD Jan");
   EXPECT_EQ(w.Model().ElapsedTurns, 100);
@@ -124,10 +125,10 @@ TEST(OrdoScoreGroup, ABadBoxStopsTheHandlerThereAndKeepsWhatCameBefore) {
   w.OrdoTurnFactorE.Text = "7";
   w.UserLeave("OrdoTurnFactorE");
   ASSERT_EQ(f.Host.Errors, (std::vector<std::string>{"'5e4' is not a valid integer value"}));
-  EXPECT_EQ(w.Model().PlayerPopScoreWithVassals[0], 999);  // read before the bad box
-  EXPECT_EQ(w.Model().MaxWonders, 10);
-  EXPECT_EQ(w.Model().OrdoCultureMax, 50000);
-  EXPECT_EQ(w.Model().OrdoTurnMax, 100);  // after it: not read
+  EXPECT_EQ(w.Inputs.PopScoreWithVassals, 999);  // read before the bad box
+  EXPECT_EQ(w.Inputs.MaxWonders, 10);
+  EXPECT_EQ(w.Inputs.OrdoCultureMax, 50000);
+  EXPECT_EQ(w.Inputs.OrdoTurnMax, 100);  // after it: not read
   EXPECT_EQ(w.Ordo.OrdoTurnFactor, 2500);
   EXPECT_EQ(w.OrdoPopFinalE.Text, "   1250");  // no recomputation
   EXPECT_EQ(w.OrdoSumFinalE.Text, "   7310");

@@ -61,16 +61,18 @@ TEST(GameScoreGroup, LeavingABoxRecomputesWithTheEnteredValues) {
   f.Show(ScoredModel());
   ASSERT_TRUE(f.Form.UserEdit("CurrPopScoreE", "  250"));
   EXPECT_EQ(f.Form.PopScoreE.Text, "   2500");
-  EXPECT_EQ(f.Form.Model().PlayerPopScore[0], 250);
+  EXPECT_EQ(f.Form.Inputs.PopScore, 250);
   // 1.27 is used once, then shown and used as 1.3.
   f.Form.UserEdit("DiffCoeffE", "1.27");
   EXPECT_EQ(f.Form.DiffCoeffE.Text, "    1.3");
-  EXPECT_DOUBLE_EQ(f.Form.Model().DiffCoeff, 1.27);
+  EXPECT_DOUBLE_EQ(f.Form.Inputs.DiffCoeff, 1.27);
   EXPECT_EQ(f.Form.WonderFinalScoreE.Text, "   1270");
   f.Form.UserLeave("MaxPopScoreE");
   EXPECT_EQ(f.Form.WonderFinalScoreE.Text, "   1300");
-  // The factors outlive a load.
+  // The factors outlive a load. The grids keep each player's standing as loaded.
+  const std::string standing = f.Form.LeadersGrid.Cell(3, 1);
   f.Form.UserEdit("PopCoeffE", "1000");
+  EXPECT_EQ(f.Form.LeadersGrid.Cell(3, 1), standing);
   f.Show(ScoredModel());
   EXPECT_EQ(f.Form.PopCoeffE.Text, "   1000");
   EXPECT_EQ(f.Form.PopScoreE.Text, "    200");
@@ -86,9 +88,9 @@ TEST(GameScoreGroup, ABadBoxStopsTheHandlerThereAndKeepsWhatCameBefore) {
   f.Form.UserLeave("InitPopE");
   ASSERT_EQ(f.Host.Errors, (std::vector<std::string>{"'12 ' is not a valid integer value"}));
   EXPECT_EQ(f.Form.ErrorReports(), f.Host.Errors);
-  EXPECT_EQ(f.Form.Model().InitPopulation, 33);  // read before the bad box
-  EXPECT_EQ(f.Form.Model().PlayerTechScore[0], 50);
-  EXPECT_EQ(f.Form.Model().MaxPopulation, 500);  // after it: not read
+  EXPECT_EQ(f.Form.Inputs.InitPopulation, 33);  // read before the bad box
+  EXPECT_EQ(f.Form.Inputs.TechScore, 50);
+  EXPECT_EQ(f.Form.Inputs.MaxPopulation, 500);  // after it: not read
   EXPECT_EQ(f.Form.PopScoreE.Text, "   1000");   // no recomputation
   // The window goes on working.
   f.Form.UserEdit("CurrTechScoreE", "12");

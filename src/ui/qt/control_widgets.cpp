@@ -236,8 +236,8 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     widget->setObjectName(ToQt(name));
     widget->setParent(holder_.get());
     widgets_.emplace(name, widget);
-    if (&control == static_cast<const void*>(&form.CitiesGrid))
-      ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
+    if constexpr (std::is_same_v<C, ui::GridControl>)
+      if (control.Sorts) ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
   });
 }
 

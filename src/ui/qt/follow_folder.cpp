@@ -23,8 +23,7 @@ bool MainWindow::Following() const { return follower_ != nullptr; }
 void MainWindow::FollowFolder(const std::string& folder) {
   StopFollowing();
   // The newest save there is what the user wants to see first.
-  const std::optional<ui::SaveSighting> newest = ui::NewestSave(folder);
-  if (newest && form_.LastLoad().File != newest->Path) LoadFile(newest->Path);
+  if (const std::optional<std::string> first = ui::SaveToOpenFirst(folder, form_)) LoadFile(*first);
   const std::optional<std::string> shown = form_.LastLoad().Ok ? form_.LastLoad().File : std::nullopt;
   follower_ = std::make_unique<ui::SaveFollower>(folder, shown);
   watcher_ = new QFileSystemWatcher(this);
@@ -35,10 +34,15 @@ void MainWindow::FollowFolder(const std::string& folder) {
   auto changed = [this] { settle_->start(); };
   connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
   connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
-  watcher_->addPath(ToQt(folder));
-  if (newest) watcher_->addPath(ToQt(newest->Path));
+  WatchFollowedPaths();
   followAction_->setChecked(true);
   ShowStatus(QStringLiteral("Following %1").arg(ToQt(folder)));
+}
+
+void MainWindow::WatchFollowedPaths() {
+  const QStringList watched = watcher_->files() + watcher_->directories();
+  for (const std::string& path : ui::PathsToWatch(follower_->Folder()))
+    if (!watched.contains(ToQt(path))) watcher_->addPath(ToQt(path));
 }
 
 void MainWindow::StopFollowing() {
@@ -61,9 +65,7 @@ void MainWindow::LookAtFollowedFolder() {
   }
   if (result.Loaded) AfterLoad(*form_.LastLoad().File, timer.elapsed());
   if (!result.Status.empty()) ShowStatus(ToQt(result.Status));
-  // A rewritten file need not touch the folder's own entry: watch the newest save too.
-  if (const std::optional<ui::SaveSighting> newest = ui::NewestSave(follower_->Folder()))
-    if (!watcher_->files().contains(ToQt(newest->Path))) watcher_->addPath(ToQt(newest->Path));
+  WatchFollowedPaths();
   if (result.LookAgain) settle_->start();
   if (result.Report) ShowMessage(this, QMessageBox::Warning, ToQt(*result.Report));
 }

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include "ui/chart_readout.h"
@@ -38,24 +39,26 @@ namespace {
 constexpr int kWidth = 777;
 constexpr int kHeight = 627;
 
-using PageBuilder = QWidget* (*)(const PageKit&);
-PageBuilder BuilderOf(ui::PageId page) {
-  switch (page) {
-    case ui::kBasePage: return BuildBasePage;
-    case ui::kMapPage: return BuildMapPage;
-    case ui::kLeadersPage: return BuildLeadersPage;
-    case ui::kTeamsPage: return BuildTeamsPage;
-    case ui::kReplayPage: return BuildReplayPage;
-    case ui::kGraphPage: return BuildGraphPage;
-    case ui::kPlayerLogPage: return BuildPlayerLogPage;
-    case ui::kReloadsPage: return BuildReloadsPage;
-    case ui::kPlayerPage: return BuildPlayerPage;
-    case ui::kOrdoPage: return BuildOrdoPage;
-    case ui::kAttitudesPage: return BuildAttitudesPage;
-    case ui::kTerrainPage: return BuildTerrainPage;
-    case ui::kWorldPage: return BuildWorldPage;
-    case ui::kCitiesPage: return BuildCitiesPage;
-  }
+// The Qt side of each row of ui::PageTable(): the builder of the page's content.
+struct QtPage {
+  ui::PageId Id;
+  QWidget* (*Build)(const PageKit&);
+};
+constexpr QtPage kQtPages[] = {
+    {ui::kBasePage, BuildBasePage},         {ui::kMapPage, BuildMapPage},
+    {ui::kLeadersPage, BuildLeadersPage},   {ui::kTeamsPage, BuildTeamsPage},
+    {ui::kReplayPage, BuildReplayPage},     {ui::kGraphPage, BuildGraphPage},
+    {ui::kPlayerLogPage, BuildPlayerLogPage}, {ui::kReloadsPage, BuildReloadsPage},
+    {ui::kPlayerPage, BuildPlayerPage},     {ui::kOrdoPage, BuildOrdoPage},
+    {ui::kAttitudesPage, BuildAttitudesPage}, {ui::kTerrainPage, BuildTerrainPage},
+    {ui::kWorldPage, BuildWorldPage},       {ui::kCitiesPage, BuildCitiesPage},
+};
+static_assert(std::size(kQtPages) == ui::kPageCount, "a Qt page for every row of the page table");
+
+QWidget* BuildPage(ui::PageId page, const PageKit& kit) {
+  for (const QtPage& qt : kQtPages)
+    if (qt.Id == page) return qt.Build(kit);
+  qFatal("no Qt page for page %d", static_cast<int>(page));
   return nullptr;
 }
 
@@ -102,9 +105,8 @@ MainWindow::MainWindow()
     Dispatch([&] { form_.UserChooseEncoding(encoding); });
   });
   // Under View, where desktop programs keep how a document's text is shown.
-  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
-  view->addSeparator();
-  view->addMenu(encodingMenu_);
+  viewMenu_->addSeparator();
+  viewMenu_->addMenu(encodingMenu_);
   form_.UserChooseEncoding(EncodingMenu::Remembered());
 
   Render();
@@ -144,13 +146,13 @@ void MainWindow::BuildPages() {
   const PageKit kit(widgets_);
   pages_ = new QTabWidget();
   pages_->setObjectName(QStringLiteral("PageControl"));
-  for (int i = 0; i < ui::kPageCount; ++i) {
+  for (const ui::PageRow& page : ui::PageTable()) {
     // A larger desktop font scrolls a page instead of cutting it.
     auto* scroll = new QScrollArea();
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(BuilderOf(static_cast<ui::PageId>(i))(kit));
-    pages_->addTab(scroll, ToQt(form_.Pages[static_cast<size_t>(i)].Caption));
+    scroll->setWidget(BuildPage(page.Id, kit));
+    pages_->addTab(scroll, ToQt(form_.Pages[static_cast<size_t>(page.Id)].Caption));
   }
   widgets_.FindPages(pages_);
   pageRevision_.assign(static_cast<size_t>(ui::kPageCount), 0);
@@ -248,7 +250,7 @@ void MainWindow::HeaderClicked(const std::string& grid, int column) {
 }
 
 void MainWindow::RowOpened(const std::string& grid, int row) {
-  if (grid == "CitiesGrid") Dispatch([&] { form_.UserOpenCity(row); });
+  Dispatch([&] { form_.UserOpenRow(grid, row); });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -1,9 +1,10 @@
 // The analyzer's desktop window: Qt widgets over TForm1.
 //
 // The widgets hold no state of their own. Every user action goes to the TForm1 action
-// that a user's action stands for (UserLoad, UserSelect, UserCheck, UserTextChanged,
-// UserLeave, UserType); after it the whole window is rendered again from TForm1's
-// controls.
+// that it stands for (UserLoad, UserLoadFile, UserSelect, UserCheck, UserTextChanged,
+// UserLeave, UserType, UserSortGrid, UserOpenCity, UserChooseEncoding); after it the
+// page on show is rendered again from TForm1's controls, and each other page as it
+// comes on the screen.
 #pragma once
 
 #include <QMainWindow>
@@ -55,11 +56,10 @@ class MainWindow : public QMainWindow, private ControlEvents {
   // Opens the newest save of `folder` and loads every newer one the game writes there.
   void FollowFolder(const std::string& folder);
   void StopFollowing();
+  void WatchFollowedPaths();  // the paths the follower asks to watch, each once
   // Looks at the followed folder now, as the watcher does when it changed.
   void LookAtFollowedFolder();
   bool Following() const;
-  // The status bar's parts: the file, its turn and date, the load time.
-  QLabel* StatusPart(int index) const { return statusParts_[index]; }
   // Moves to the next (+1) or previous (-1) shown page, round the end.
   void StepPage(int step);
 
@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow, private ControlEvents {
   std::unique_ptr<ExportMenus> exports_;
   QLabel* statusParts_[3] = {};
   QMenu* recentMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;  // the pages, then how the save's texts are shown
   QAction* followAction_ = nullptr;
   std::unique_ptr<ui::SaveFollower> follower_;
   QFileSystemWatcher* watcher_ = nullptr;

@@ -92,7 +92,7 @@ void MainWindow::BuildMenus() {
   quit->setShortcut(QKeySequence::Quit);
 
   // One entry per page, from the window's own page list.
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* view = viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("ViewMenu"));
   auto* shownPage = new QActionGroup(this);
   for (int i = 0; i < pages_->count(); ++i) {

@@ -47,8 +47,9 @@ QWidget* BuildReloadsPage(const PageKit& kit) {
   for (int r = 0; r < 4; ++r) {
     QLabel* caption = PageKit::Caption(captions[r]);
     figures->addWidget(caption, r, 0);
-    figures->addWidget(kit.Num(boxes[r], 12), r, 1);
-    if (r == 1) {  // the one figure the user corrects
+    QLineEdit* box = kit.Num(boxes[r], 12);
+    figures->addWidget(box, r, 1);
+    if (!box->isReadOnly()) {  // a figure the user corrects (the window decides which)
       QPalette palette = caption->palette();
       palette.setColor(QPalette::WindowText, Qt::blue);
       caption->setPalette(palette);

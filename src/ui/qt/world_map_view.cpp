@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "ui/qt/qt_text.h"
+#include "ui/world_map.h"
 
 namespace varnak::gui {
 namespace {
@@ -109,7 +110,7 @@ void MapCanvas::CentreOn(int32_t column, int32_t row) {
 }
 
 QPointF MapCanvas::PixelOf(int32_t column, int32_t row) const {
-  const int32_t top = image_.height() - 1 - row;  // north up: the last row on top
+  const int32_t top = ui::PictureRow(row, image_.height());
   return origin_ + QPointF((column + 0.5) * scale_, (top + 0.5) * scale_);
 }
 
@@ -118,7 +119,7 @@ bool MapCanvas::PlotAt(QPointF at, int32_t& column, int32_t& row) const {
   const QPointF p = (at - origin_) / scale_;
   if (p.x() < 0 || p.y() < 0 || p.x() >= image_.width() || p.y() >= image_.height()) return false;
   column = static_cast<int32_t>(p.x());
-  row = image_.height() - 1 - static_cast<int32_t>(p.y());
+  row = ui::PictureRow(static_cast<int32_t>(p.y()), image_.height());
   return true;
 }
 
@@ -212,7 +213,8 @@ void MapCanvas::contextMenuEvent(QContextMenuEvent* event) {
   if (menu.exec(event->globalPos()) != save) return;
   const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Picture"), QStringLiteral("world.png"),
                                                     QStringLiteral("PNG pictures (*.png)"));
-  if (!path.isEmpty()) SaveShown(path);
+  if (!path.isEmpty() && !SaveShown(path))
+    ShowMessage(this, QMessageBox::Warning, QStringLiteral("Cannot write '%1'.").arg(path));
 }
 
 WorldMapView::WorldMapView(MapCanvas::Describe describe) {

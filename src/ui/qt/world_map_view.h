@@ -80,7 +80,6 @@ class WorldMapView : public QWidget {
   explicit WorldMapView(MapCanvas::Describe describe);
   void Show(const ui::MapControl& map);
   MapCanvas* Canvas() const { return canvas_; }
-  QLabel* HoverLine() const { return hoverLine_; }
   QListWidget* Legend() const { return legend_; }
 
  private:

@@ -1,0 +1,50 @@
+#include "ui/page_table.h"
+
+#include "ui/form.h"
+
+namespace varnak::ui {
+namespace {
+
+constexpr PageControl kWorldControls[] = {
+    {"WorldMapModeSelect", &TForm1::WorldMapModeSelect},
+    {"WorldMap", &TForm1::WorldMap},
+};
+constexpr PageControl kCitiesControls[] = {
+    {"CitiesGrid", &TForm1::CitiesGrid},
+};
+
+}  // namespace
+
+std::span<const PageRow> PageTable() {
+  using F = TForm1;
+  using enum PageShown;
+  static constexpr PageRow kPages[] = {
+      // id            caption       beyond  shown                     view                    texts
+      {kBasePage,      "Base",       false,  Always,                   &F::PrintBasePage,      true,  {}},
+      {kMapPage,       "Map",        false,  Always,                   &F::PrintMapPage,       true,  {}},
+      {kLeadersPage,   "Leaders",    false,  WithAnalysis,             &F::PrintPlayerGrids,   true,  {}},
+      {kTeamsPage,     "Teams",      false,  WithAnalysis,             nullptr,                true,  {}},
+      {kReplayPage,    "Replay",     false,  WithAnalysis,             &F::PrintReplayPage,    true,  {}},
+      {kGraphPage,     "Graph",      false,  WithAnalysis,             &F::DrawGraph,          true,  {}},
+      {kPlayerLogPage, "Player Log", false,  WithAnalysis,             &F::DrawPlayerLog,      true,  {}},
+      {kReloadsPage,   "Reloads",    false,  WithAnalysis,             nullptr,                false, {}},
+      {kPlayerPage,    "Player",     false,  WithAnalysis,             &F::PrintPlayerInfo,    false, {}},
+      {kOrdoPage,      "Ordo",       false,  WithAnalysis,             nullptr,                false, {}},
+      {kAttitudesPage, "Attitudes",  false,  WithAnalysis,             &F::PrintLeaderAttitude, false, {}},
+      {kTerrainPage,   "Terrain",    false,  WithAnalysis,             &F::CountTerrain,       false, {}},
+      {kWorldPage,     "World",      true,   WithAnalysisUnrestricted, &F::DrawWorldMap,       true,  kWorldControls},
+      {kCitiesPage,    "Cities",     true,   WithAnalysisUnrestricted, &F::PrintCitiesPage,    true,  kCitiesControls},
+  };
+  // Teams: the Leaders view writes both grids. Reloads: CheckValues writes it as the load
+  // begins and whenever Edit11 changes. Ordo: its score group, computed with the Base
+  // page's while the analysis pages are shown.
+  static_assert(std::size(kPages) == kPageCount);
+  static_assert([] {
+    for (int i = 0; i < kPageCount; ++i)
+      if (kPages[i].Id != i) return false;
+    return true;
+  }(), "rows in page order");
+  return kPages;
+}
+
+}  // namespace varnak::ui

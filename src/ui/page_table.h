@@ -1,0 +1,67 @@
+// The window's pages, one row each: everything the window and its front ends need to
+// know about a page is in its row (the Qt builder sits beside it in the Qt layer, in
+// pages_table.cpp there). Adding a page is its view, its Qt page and one row here.
+#pragma once
+
+#include <span>
+#include <variant>
+
+#include "analysis/viewer.h"
+#include "ui/controls.h"
+
+namespace varnak::ui {
+
+class TForm1;
+
+// The pages, in the order the window shows them; every front end takes the order from
+// PageTable().
+enum PageId : int {
+  kBasePage, kMapPage, kLeadersPage, kTeamsPage, kReplayPage, kGraphPage, kPlayerLogPage,
+  kReloadsPage, kPlayerPage, kOrdoPage, kAttitudesPage, kTerrainPage,
+  kWorldPage, kCitiesPage  // beyond the design: the map and the list of cities
+};
+inline constexpr int kPageCount = kCitiesPage + 1;
+
+// When a save lets its reader see a page (analysis/viewer.h decides the rules).
+enum class PageShown {
+  Always,
+  WithAnalysis,          // the analysis pages
+  WithAnalysisUnrestricted,  // an analysis page that a restricted view hides too
+};
+
+// A control of a page beyond the design. The design's controls are visited in the
+// design's order; these follow, page by page, so that what is added stays last.
+using ControlMember =
+    std::variant<SelectControl TForm1::*, MapControl TForm1::*, GridControl TForm1::*>;
+struct PageControl {
+  const char* Name;
+  ControlMember Member;
+};
+
+struct PageRow {
+  PageId Id;
+  const char* Caption;
+  bool BeyondDesign;  // placed after the design's pages
+  PageShown Shown;
+  // Writes the page from the model and the controls, on every load; nothing where
+  // another page's view writes this one too (Leaders and Teams are one view).
+  void (TForm1::*View)();
+  // Whether the view writes texts of the save: a change of code page runs it again.
+  bool ShowsSaveTexts;
+  std::span<const PageControl> Controls;  // pages beyond the design only
+};
+
+// Every page, in page order.
+std::span<const PageRow> PageTable();
+
+// Whether the save `viewer` reads lets its reader see `page`.
+inline bool ShownTo(const PageRow& page, const Viewer& viewer) {
+  switch (page.Shown) {
+    case PageShown::Always: return true;
+    case PageShown::WithAnalysis: return viewer.AnalysisPages();
+    case PageShown::WithAnalysisUnrestricted: return viewer.WorldPages();
+  }
+  return true;
+}
+
+}  // namespace varnak::ui
