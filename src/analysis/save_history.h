@@ -83,6 +83,10 @@ struct SaveDigest {
     std::string MapScript;
     PerSlot<std::string> PlayerNames{};
     CodePage Page = CodePage::Cp1252;
+    // What the window withholds from the save's reader: the sentence names that it
+    // differed, never the value.
+    PerSlot<bool> SeriesWithheld{};
+    bool ReplayWithheld = false;
   } Shown;
 
   // Value of `series` of `slot` at turn index `index`; 0 for anything not kept.

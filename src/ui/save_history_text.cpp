@@ -1,6 +1,7 @@
 #include "ui/save_history_text.h"
 
 #include "analysis/calendar.h"
+#include "analysis/viewer.h"
 #include "ui/csv.h"
 #include "ui/format.h"
 
@@ -30,6 +31,7 @@ const ReplayEntry* LineAt(const SaveDigest& d, int64_t line) {
 
 // A replay line as the sentence quotes it; its colour too when both lines read the same.
 std::string Quoted(const SaveDigest& d, const ReplayEntry* line, bool withColour) {
+  if (d.Shown.ReplayWithheld) return "withheld";
   if (line == nullptr) return "no line";
   std::string text = "\"" + ToUtf8(d.ReplayText(*line), d.Shown.Page) + "\"";
   if (withColour) {
@@ -37,6 +39,11 @@ std::string Quoted(const SaveDigest& d, const ReplayEntry* line, bool withColour
     text += Format(" in #%02X%02X%02X", c.R, c.G, c.B);
   }
   return text;
+}
+
+std::string ValueOf(const SaveDigest& d, int32_t slot, int32_t value) {
+  const bool withheld = !ValidSlot(slot) || d.Shown.SeriesWithheld[static_cast<size_t>(slot)];
+  return withheld ? "withheld" : std::to_string(value);
 }
 
 }  // namespace
@@ -50,9 +57,14 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
   d.Shown.GameName = form.GameNameE.Text;
   d.Shown.MapScript = form.MapScriptE.Text;
   d.Shown.Page = form.ShownCodePage();
-  for (int32_t slot = 0; slot < kSlotCount; ++slot)
-    if (!m.SlotTable[static_cast<size_t>(slot)].SlotName.empty())
-      d.Shown.PlayerNames[static_cast<size_t>(slot)] = form.PlayerName(slot);
+  // As the Graph page and the replay log decide it for this save.
+  const Viewer viewer(m);
+  d.Shown.ReplayWithheld = !viewer.SeesReplay();
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto s = static_cast<size_t>(slot);
+    if (!m.SlotTable[s].SlotName.empty()) d.Shown.PlayerNames[s] = form.PlayerName(slot);
+    d.Shown.SeriesWithheld[s] = !viewer.AnalysisPages() || viewer.HistoryWithheld() || !viewer.Sees(slot);
+  }
   return d;
 }
 
@@ -61,8 +73,8 @@ std::string DescribeDifference(const SaveDifference& difference, const SaveDiges
   if (difference.Series >= 0 && difference.Series < kRecordedSeries) {
     return std::string(kRecordedSeriesNames[difference.Series]) + " of " +
            PlayerOf(difference.Slot, here, there) + " at turn " + std::to_string(difference.Turn) + ": " +
-           std::to_string(difference.HereValue) + " here, " + std::to_string(difference.ThereValue) +
-           " in " + there.File;
+           ValueOf(here, difference.Slot, difference.HereValue) + " here, " +
+           ValueOf(there, difference.Slot, difference.ThereValue) + " in " + there.File;
   }
   const ReplayEntry* a = LineAt(here, difference.HereLine);
   const ReplayEntry* b = LineAt(there, difference.ThereLine);

@@ -24,12 +24,15 @@ struct Played {
   int32_t PartsAt = INT32_MAX;
   int32_t By = 0;
   const char* City = "Roma";
+  // A game in progress with an admin password: its reader sees no replay log.
+  bool Restricted = false;
 };
 
 fixture::SaveFixture SaveOf(const Played& p) {
   fixture::SaveFixture s = fixture::SaveFixture::Basic();
   s.Game.ElapsedTurns = p.Turn;
   s.Game.Replay[1].Text = std::string("<color=255,0,0>Aurelia</color> founded ") + p.City;
+  if (p.Restricted) s.Header.AdminPassword = "referee";
   for (int32_t t = 0; t <= p.Turn; ++t) {
     s.Players[0].Tail.Score.push_back({t, 100 + 3 * t + (t >= p.PartsAt ? p.By : 0)});
     s.Players[1].Tail.Economy.push_back({t, 50 + t});
@@ -129,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"b30.sav", nullptr, "a20.sav", 12,
                    "Replay log at turn 12 (3520BC): \"Aurelia founded Antium\" here, \"Aurelia founded Roma\" in "
                    "{dir}a20.sav"}}},
+        LineCase{"ALogItsReaderMayNotSee",
+                 {{"a20.sav", 20}, {"b30.sav", 30, INT32_MAX, 0, "Antium", true}},
+                 {{"a20.sav", nullptr, nullptr},
+                  {"b30.sav", nullptr, "a20.sav", 12,
+                   "Replay log at turn 12 (3520BC): withheld here, \"Aurelia founded Roma\" in {dir}a20.sav"}}},
         LineCase{"ASaveOfTheSameTurnFromAnotherLine",
                  {{"a20.sav", 20}, {"b20.sav", 20, 19, 5}, {"c30.sav", 30, 19, 5}},
                  {{"a20.sav", nullptr, nullptr},
