@@ -165,7 +165,9 @@ TEST(History, PrintsTheJsonAndTheCsvOfAPartedLineExactly) {
       R"("parts":{"from":"{dir}b25.sav","turn":15,"what":"Score of Aurelia at turn 15: 145 here, 143 in {dir}b25.sav"}}]}],)"
       R"("problems":[]})"
       "\n";
-  for (size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, json(dir).get<std::string>());
+  const std::string quoted = json(dir).dump();  // a Windows path's backslashes escaped
+  const std::string inJson = quoted.substr(1, quoted.size() - 2);
+  for (size_t at; (at = expected.find("{dir}")) != std::string::npos;) expected.replace(at, 5, inJson);
   EXPECT_EQ(run.out, expected);
 
   const ReportRun csv = Report({"--history", "--csv", dir});
