@@ -38,52 +38,34 @@ constexpr Column kColumns[] = {
     {"Ordo score", &ui::TForm1::OrdoSumFinalE},
 };
 
-// The dialog of "Load File" answers with the next save of the command line.
-class TableHost : public ui::FormHost {
- public:
-  std::optional<std::string> File;
-  std::optional<std::string> ChooseSaveFile() override { return File; }
-  void ShowError(const std::string&) override {}    // the row says it
-  void ShowWarning(const std::string&) override {}  // the row says it
-};
-
-// One CSV record per row, written through the program's one CSV writer.
-template <typename Fields>
-void WriteRow(std::ostream& out, const Fields& fields) {
-  std::string record;
-  {
-    ui::CsvRecord cells(record);
-    for (std::string_view field : fields) cells << field;
-  }
-  out << record;
-}
-
 void WriteHeader(std::ostream& out) {
   std::vector<std::string_view> header = {"File", "Problem"};
   for (const Column& column : kColumns) header.emplace_back(column.Header);
-  WriteRow(out, header);
+  WriteCsvRecord(out, header);
 }
 
 // The row of the save the window has just tried to load; a failed load leaves the
 // previous save on show, so its row takes nothing from the controls.
 void WriteSaveRow(std::ostream& out, const std::string& save, ui::TForm1& form) {
   const ui::LoadStatus& load = form.LastLoad();
-  std::string problem;
-  if (!load.Ok) {
-    problem = load.Error.value_or("");
-  } else {
-    for (const std::string& warning : load.Warnings) {
-      if (!problem.empty()) problem += "; ";
-      problem += warning;
-    }
-  }
+  const std::string problem = LoadProblem(load);
   std::vector<std::string_view> row = {save, problem};
   for (const Column& column : kColumns)
     row.push_back(load.Ok ? ui::WithoutPadding((form.*column.Box).Text) : std::string_view());
-  WriteRow(out, row);
+  WriteCsvRecord(out, row);
 }
 
 }  // namespace
+
+std::string LoadProblem(const ui::LoadStatus& load) {
+  if (!load.Ok) return load.Error.value_or("");
+  std::string problem;
+  for (const std::string& warning : load.Warnings) {
+    if (!problem.empty()) problem += "; ";
+    problem += warning;
+  }
+  return problem;
+}
 
 bool AsksForTable(const std::vector<std::string>& args) {
   return std::find(args.begin(), args.end(), "--table") != args.end();
@@ -99,7 +81,7 @@ int RunTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
   cli.add_option("SAVE", saves, "the save files, in the order of their rows")->required();
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
-  TableHost host;
+  SaveListHost host;
   ui::TForm1 form(host);
   form.UserChooseEncoding(*ui::TextEncodingFromName(codePage));
   WriteHeader(out);

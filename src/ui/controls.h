@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/session_marker.h"
+
 namespace varnak::ui {
 
 struct Color {
@@ -35,6 +37,11 @@ inline constexpr Color GameMessageColor(int32_t code) {
     case 38: return kRed;
     default: return kBlack;
   }
+}
+
+// A replay line's colour: the opening of a session purple, else the colour of its code.
+inline Color ReplayLineColor(std::string_view text, int32_t kind) {
+  return IsSessionText(text) ? kPurple : GameMessageColor(kind);
 }
 
 struct EditControl {

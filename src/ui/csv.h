@@ -1,6 +1,6 @@
 // The one CSV writer of the program (RFC 4180, UTF-8): the desktop's Copy and Export,
-// `varnak-report --export` and `--table` all write through it, so that every CSV keeps
-// the same rules.
+// `varnak-report --export`, `--table` and `--history --csv` all write through it, so that
+// every CSV keeps the same rules.
 //
 // A save's texts come from whoever wrote the save, and organisers open the CSV of a
 // stranger's save in a spreadsheet: a cell that the spreadsheet would evaluate as a

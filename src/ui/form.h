@@ -246,6 +246,8 @@ class TForm1 {
   // ShowText, appended to `out` (whose memory a long log reuses).
   void AppendShownText(std::string& out, std::string_view bytes, TextField field, int32_t row = 0,
                        int32_t item = 0) const;
+  // The name of player `slot` as the leaders grid shows it.
+  std::string PlayerName(int32_t slot) const;
 
   // What the user sets: the factors of both score groups outlive a load; the inputs
   // start from each load's values and then hold what is typed, the model untouched.
@@ -314,8 +316,7 @@ class TForm1 {
       if (box.Store != nullptr) box.Store(values, (this->*box.Box).Text);
   }
   void CountTerrain();
-  // A save text of player `slot` as the leaders grid shows it, and a city's name.
-  std::string PlayerName(int32_t slot) const;
+  // A city's name as the Cities page shows it.
   std::string CityName(int32_t slot, size_t index) const;  // city `index` of player `slot`
   void SortCityRows();  // by the column last clicked, if any
   void WriteCitiesGrid();

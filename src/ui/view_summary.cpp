@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "analysis/calendar.h"
-#include "analysis/session_marker.h"
 #include "model/refill.h"
 #include "model/wrapping.h"
 #include "reference/reference_tables.h"
@@ -39,11 +38,6 @@ std::string GameStatus(const GameModel& m) {
 // share: the share shows 0.
 double SharePercent(int32_t part, int32_t whole) {
   return whole > 0 ? static_cast<double>(WrapMul(part, 100)) / whole : 0.0;
-}
-
-Color ReplayColor(const TReplayMsgRec& msg) {
-  if (IsSessionText(msg.Text)) return kPurple;
-  return GameMessageColor(msg.Kind);
 }
 
 }  // namespace
@@ -207,7 +201,7 @@ void TForm1::PrintReplayPage() {
         AppendShownText(shown, msg.Text, TextField::ReplayText, static_cast<int32_t>(i));
         LogLine& line = lines.Slot();
         line.Fields = WriteLogLine(line.Text, msg.Turn, year, month, shown);
-        line.LineColor = ReplayColor(msg);
+        line.LineColor = ReplayLineColor(msg.Text, msg.Kind);
         lines.Keep();
       }
     }

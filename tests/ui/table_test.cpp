@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/window_report.h"
 #include "support/case_name.h"
 #include "support/save_fixture.h"
+#include "ui/report_run.h"
 
 namespace varnak {
 namespace {
 
 using nlohmann::json;
 using Rows = std::vector<std::vector<std::string>>;
-
-struct ReportRun {
-  int status;
-  std::string out, err;
-};
-
-ReportRun Report(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = app::RunReport(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // RFC 4180: fields split at commas, records at CRLF, quoted fields with doubled quotes.
 Rows ParseCsv(const std::string& text) {
@@ -187,9 +174,10 @@ struct UsageCase {
   std::vector<std::string> args;
 };
 
-class SaveTableUsage : public testing::TestWithParam<UsageCase> {};
+// The command lines of both modes that read many saves, --table and --history.
+class ManySavesUsage : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(SaveTableUsage, ACommandLineThatCannotBeUnderstoodExitsWith2) {
+TEST_P(ManySavesUsage, ACommandLineThatCannotBeUnderstoodExitsWith2) {
   const ReportRun r = Report(GetParam().args);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
@@ -197,11 +185,16 @@ TEST_P(SaveTableUsage, ACommandLineThatCannotBeUnderstoodExitsWith2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Usage, SaveTableUsage,
+    Usage, ManySavesUsage,
     testing::Values(UsageCase{"NoSave", {"--table"}},
                     UsageCase{"AnEventBesideTheTable", {"--table", "--select", "GraphSelect=1", "a.sav"}},
                     UsageCase{"UnknownOption", {"a.sav", "--table", "--frobnicate"}},
-                    UsageCase{"UnknownCodePage", {"--table", "--codepage", "utf8", "a.sav"}}),
+                    UsageCase{"UnknownCodePage", {"--table", "--codepage", "utf8", "a.sav"}},
+                    UsageCase{"NoPathOfAHistory", {"--history"}},
+                    UsageCase{"AnEventBesideTheHistory", {"--history", "--select", "GraphSelect=1", "a.sav"}},
+                    UsageCase{"TheTableBesideTheHistory", {"--history", "--table", "a.sav"}},
+                    UsageCase{"CsvWithoutTheHistory", {"--csv", "a.sav"}},
+                    UsageCase{"UnknownCodePageOfAHistory", {"--history", "--codepage", "utf8", "a.sav"}}),
     fixture::CaseName());
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "app/save_history.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+#include "analysis/save_history.h"
+#include "app/command_line.h"
+#include "app/save_table.h"
+#include "saveio/platform.h"
+#include "ui/save_history_text.h"
+
+namespace varnak::app {
+namespace {
+
+using nlohmann::ordered_json;
+
+struct Problem {
+  std::string File;
+  std::string Error;
+};
+
+// The files a PATH gives: itself, or for a folder the regular files directly inside it
+// in name order. A folder that gives none is a problem of its own.
+void ListFiles(const std::string& path, std::vector<std::string>& files, std::vector<Problem>& problems) {
+  std::error_code ec;
+  const std::filesystem::path folder = PathFromUtf8(path);
+  if (!std::filesystem::is_directory(folder, ec)) {
+    files.push_back(path);
+    return;
+  }
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (it->is_regular_file(kind)) names.push_back(Utf8FromPath(it->path().filename()));
+  }
+  if (ec) {
+    problems.push_back({path, "Cannot read the folder \"" + path + "\": " + ec.message() + "."});
+    return;
+  }
+  if (names.empty()) {
+    problems.push_back({path, "The folder \"" + path + "\" holds no file."});
+    return;
+  }
+  std::sort(names.begin(), names.end());
+  const bool separated = path.ends_with('/') || path.ends_with('\\');
+  for (const std::string& name : names) files.push_back(separated ? path + name : path + "/" + name);
+}
+
+ordered_json Nullable(const std::optional<size_t>& save, const std::vector<SaveDigest>& digests) {
+  return save ? ordered_json(digests[*save].File) : ordered_json(nullptr);
+}
+
+std::string PartsText(const HistoryStep& step, const std::vector<SaveDigest>& digests) {
+  return ui::DescribeDifference(*step.Parts, digests[step.Save], digests[*step.PartsFrom]);
+}
+
+ordered_json GameJson(const GameHistory& game, const std::vector<SaveDigest>& digests) {
+  const SaveDigest& first = digests[game.Steps.front().Save];
+  ordered_json players = ordered_json::array();
+  for (size_t slot = 0; slot < first.Setup.Slots.size(); ++slot)
+    if (!first.Setup.Slots[slot].HumanName.empty()) players.push_back(first.Shown.PlayerNames[slot]);
+  ordered_json saves = ordered_json::array();
+  for (const HistoryStep& step : game.Steps) {
+    const SaveDigest& save = digests[step.Save];
+    ordered_json parts = nullptr;
+    if (step.PartsFrom && step.Parts)
+      parts = {{"from", digests[*step.PartsFrom].File}, {"turn", step.Parts->Turn},
+               {"what", PartsText(step, digests)}};
+    saves.push_back({{"file", save.File}, {"turn", save.Turn}, {"date", save.Shown.Date},
+                     {"sessions", save.Sessions}, {"follows", Nullable(step.Follows, digests)},
+                     {"parts", parts}});
+  }
+  return {{"game", first.Shown.GameName}, {"map", first.Shown.MapScript}, {"players", players},
+          {"saves", saves}};
+}
+
+void WriteJson(std::ostream& out, const std::vector<GameHistory>& games, const std::vector<SaveDigest>& digests,
+               const std::vector<Problem>& problems) {
+  ordered_json history = {{"games", ordered_json::array()}, {"problems", ordered_json::array()}};
+  for (const GameHistory& game : games) history["games"].push_back(GameJson(game, digests));
+  for (const Problem& p : problems) history["problems"].push_back({{"file", p.File}, {"error", p.Error}});
+  out << history.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
+
+void WriteCsv(std::ostream& out, const std::vector<GameHistory>& games, const std::vector<SaveDigest>& digests) {
+  WriteCsvRecord(out, std::vector<std::string_view>{"Game", "File", "Turn", "Date", "Sessions", "Follows",
+                                                    "Parts from", "Parts at turn", "What"});
+  for (const GameHistory& game : games) {
+    const std::string& name = digests[game.Steps.front().Save].Shown.GameName;
+    for (const HistoryStep& step : game.Steps) {
+      const SaveDigest& save = digests[step.Save];
+      const bool parts = step.PartsFrom && step.Parts;
+      const std::string turn = std::to_string(save.Turn);
+      const std::string sessions = std::to_string(save.Sessions);
+      const std::string partsTurn = parts ? std::to_string(step.Parts->Turn) : "";
+      const std::string what = parts ? PartsText(step, digests) : "";
+      WriteCsvRecord(out, std::vector<std::string_view>{
+                              name, save.File, turn, save.Shown.Date, sessions,
+                              step.Follows ? std::string_view(digests[*step.Follows].File) : "",
+                              parts ? std::string_view(digests[*step.PartsFrom].File) : "", partsTurn, what});
+    }
+  }
+}
+
+}  // namespace
+
+bool AsksForHistory(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--history") != args.end();
+}
+
+int RunHistory(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App cli("Reads the saves given, and the files of the folders given, as the history of their games.",
+               "varnak-report --history");
+  bool history = false;
+  bool csv = false;
+  std::vector<std::string> paths;
+  cli.add_flag("--history", history, "the history of the games of the saves given")->required();
+  std::string codePage;
+  AddCodePageOption(cli, codePage);
+  cli.add_flag("--csv", csv, "one CSV row per save instead of JSON");
+  cli.add_option("PATH", paths, "saves, and folders whose files are read in name order")->required();
+  if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
+
+  // One window loads every file in turn, each load replacing the last; of a save that
+  // loads whole only its digest stays.
+  SaveListHost host;
+  ui::TForm1 form(host);
+  form.UserChooseEncoding(*ui::TextEncodingFromName(codePage));
+  std::vector<SaveDigest> digests;
+  std::vector<Problem> problems;
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    files.clear();
+    ListFiles(path, files, problems);
+    for (const std::string& file : files) {
+      host.File = file;
+      form.UserLoad();
+      if (std::string problem = LoadProblem(form.LastLoad()); !problem.empty()) {
+        problems.push_back({file, std::move(problem)});
+        continue;
+      }
+      digests.push_back(ui::DigestOfShownSave(form, file, InputFile(file).ModifiedUnixSeconds()));
+    }
+  }
+  const std::vector<GameHistory> games = BuildHistory(digests);
+  if (csv) WriteCsv(out, games, digests);
+  else WriteJson(out, games, digests, problems);
+  return 0;
+}
+
+}  // namespace varnak::app

@@ -1,0 +1,87 @@
+#include "ui/save_history_text.h"
+
+#include "analysis/calendar.h"
+#include "analysis/viewer.h"
+#include "ui/csv.h"
+#include "ui/format.h"
+
+namespace varnak::ui {
+namespace {
+
+// A player as either save names it; a slot neither names is called by its number.
+std::string PlayerOf(int32_t slot, const SaveDigest& here, const SaveDigest& there) {
+  if (!ValidSlot(slot)) return "player " + std::to_string(slot);
+  const auto s = static_cast<size_t>(slot);
+  if (!here.Shown.PlayerNames[s].empty()) return here.Shown.PlayerNames[s];
+  if (!there.Shown.PlayerNames[s].empty()) return there.Shown.PlayerNames[s];
+  return "player " + std::to_string(slot);
+}
+
+// The date of `turn` as the replay log writes it beside its lines.
+std::string LogDate(int32_t speed, int32_t turn) {
+  std::string month;
+  const int32_t year = Turn2Date(speed, turn, month);
+  return std::string(WithoutPadding(PaddedYear(year) + " " + month));
+}
+
+const ReplayEntry* LineAt(const SaveDigest& d, int64_t line) {
+  return line >= 0 && static_cast<uint64_t>(line) < d.Replay.size() ? &d.Replay[static_cast<size_t>(line)]
+                                                                     : nullptr;
+}
+
+// A replay line as the sentence quotes it; its colour too when both lines read the same.
+std::string Quoted(const SaveDigest& d, const ReplayEntry* line, bool withColour) {
+  if (d.Shown.ReplayWithheld) return "withheld";
+  if (line == nullptr) return "no line";
+  std::string text = "\"" + ToUtf8(d.ReplayText(*line), d.Shown.Page) + "\"";
+  if (withColour) {
+    const Color c = ReplayLineColor(d.ReplayText(*line), line->Kind);
+    text += Format(" in #%02X%02X%02X", c.R, c.G, c.B);
+  }
+  return text;
+}
+
+std::string ValueOf(const SaveDigest& d, int32_t slot, int32_t value) {
+  const bool withheld = !ValidSlot(slot) || d.Shown.SeriesWithheld[static_cast<size_t>(slot)];
+  return withheld ? "withheld" : std::to_string(value);
+}
+
+}  // namespace
+
+SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_t modified) {
+  const GameModel& m = form.Model();
+  SaveDigest d = DigestOf(m);
+  d.File = file;
+  d.Modified = modified;
+  d.Shown.Date = std::string(WithoutPadding(form.Edit4.Text));
+  d.Shown.GameName = form.GameNameE.Text;
+  d.Shown.MapScript = form.MapScriptE.Text;
+  d.Shown.Page = form.ShownCodePage();
+  // As the Graph page and the replay log decide it for this save.
+  const Viewer viewer(m);
+  d.Shown.ReplayWithheld = !viewer.SeesReplay();
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto s = static_cast<size_t>(slot);
+    if (!m.SlotTable[s].SlotName.empty()) d.Shown.PlayerNames[s] = form.PlayerName(slot);
+    d.Shown.SeriesWithheld[s] = !viewer.AnalysisPages() || viewer.HistoryWithheld() || !viewer.Sees(slot);
+  }
+  return d;
+}
+
+std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
+                               const SaveDigest& there) {
+  if (difference.Series >= 0 && difference.Series < kRecordedSeries) {
+    return std::string(kRecordedSeriesNames[difference.Series]) + " of " +
+           PlayerOf(difference.Slot, here, there) + " at turn " + std::to_string(difference.Turn) + ": " +
+           ValueOf(here, difference.Slot, difference.HereValue) + " here, " +
+           ValueOf(there, difference.Slot, difference.ThereValue) + " in " + there.File;
+  }
+  const ReplayEntry* a = LineAt(here, difference.HereLine);
+  const ReplayEntry* b = LineAt(there, difference.ThereLine);
+  const bool sameText = a != nullptr && b != nullptr && here.ReplayText(*a) == there.ReplayText(*b);
+  return "Replay log at turn " + std::to_string(difference.Turn) + " (" +
+         LogDate(here.Setup.GameSpeed, difference.Turn) + "): " + Quoted(here, a, sameText) + " here, " +
+         Quoted(there, b, sameText) + " in " + there.File;
+}
+
+}  // namespace varnak::ui

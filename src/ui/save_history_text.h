@@ -1,0 +1,27 @@
+// The history of a game's saves in the window's words: what it keeps of a save the
+// window has loaded, and the sentence that says where two saves part.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "analysis/save_history.h"
+#include "ui/form.h"
+
+namespace varnak::ui {
+
+// The series of the history, as the Graph page's selector names them.
+inline constexpr std::string_view kRecordedSeriesNames[kRecordedSeries] = {
+    "Score", "Economy", "Industry", "Agriculture", "Power", "Culture", "Espionage"};
+
+// What the history keeps of the save `form` shows, loaded from `file` (modified at
+// `modified`): its digest and its texts as the window shows them.
+SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_t modified);
+
+// One sentence naming what differed first between `here` and `there`, whose, and both
+// values, e.g. "Score of Aurelia at turn 87: 351 here, 349 in AutoSave_90.sav".
+std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
+                               const SaveDigest& there);
+
+}  // namespace varnak::ui
