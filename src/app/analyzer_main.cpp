@@ -1,4 +1,5 @@
-// varnak-analyzer [SAVE | --follow FOLDER]: the desktop window; opens SAVE, or follows FOLDER, at start.
+// varnak-analyzer [SAVE | FOLDER | --follow FOLDER]: the desktop window; opens SAVE, reads
+// the saves of FOLDER as one history, or follows FOLDER, at start.
 #include <QApplication>
 
 #include <cstdio>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "Usage: varnak-analyzer [SAVE | --follow FOLDER]\n";
+constexpr const char* kUsage = "Usage: varnak-analyzer [SAVE | FOLDER | --follow FOLDER]\n";
 constexpr const char* kHelp =
     "\n"
     "Shows what a save of Varnak or its expansion Skarn holds: the game's settings, the map,\n"
@@ -20,6 +21,9 @@ constexpr const char* kHelp =
     "writes one.\n"
     "\n"
     "  SAVE             the save to open at start; \"Load File\" opens another\n"
+    "  FOLDER           read every save in FOLDER as one history: the History page\n"
+    "                   shows where the game was reloaded and played again\n"
+    "                   (File > Open Folder...)\n"
     "  --follow FOLDER  open the newest save in FOLDER, then every newer one that the\n"
     "                   game writes there (File > Follow Save Folder)\n"
     "  -h, --help       print this help and exit\n"

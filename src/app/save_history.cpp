@@ -19,38 +19,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-struct Problem {
-  std::string File;
-  std::string Error;
-};
-
-// The files a PATH gives: itself, or for a folder the regular files directly inside it
-// in name order. A folder that gives none is a problem of its own.
-void ListFiles(const std::string& path, std::vector<std::string>& files, std::vector<Problem>& problems) {
-  std::error_code ec;
-  const std::filesystem::path folder = PathFromUtf8(path);
-  if (!std::filesystem::is_directory(folder, ec)) {
-    files.push_back(path);
-    return;
-  }
-  std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code kind;
-    if (it->is_regular_file(kind)) names.push_back(Utf8FromPath(it->path().filename()));
-  }
-  if (ec) {
-    problems.push_back({path, "Cannot read the folder \"" + path + "\": " + ec.message() + "."});
-    return;
-  }
-  if (names.empty()) {
-    problems.push_back({path, "The folder \"" + path + "\" holds no file."});
-    return;
-  }
-  std::sort(names.begin(), names.end());
-  const bool separated = path.ends_with('/') || path.ends_with('\\');
-  for (const std::string& name : names) files.push_back(separated ? path + name : path + "/" + name);
-}
-
 ordered_json Nullable(const std::optional<size_t>& save, const std::vector<SaveDigest>& digests) {
   return save ? ordered_json(digests[*save].File) : ordered_json(nullptr);
 }
@@ -80,10 +48,10 @@ ordered_json GameJson(const GameHistory& game, const std::vector<SaveDigest>& di
 }
 
 void WriteJson(std::ostream& out, const std::vector<GameHistory>& games, const std::vector<SaveDigest>& digests,
-               const std::vector<Problem>& problems) {
+               const std::vector<ui::HistoryProblem>& problems) {
   ordered_json history = {{"games", ordered_json::array()}, {"problems", ordered_json::array()}};
   for (const GameHistory& game : games) history["games"].push_back(GameJson(game, digests));
-  for (const Problem& p : problems) history["problems"].push_back({{"file", p.File}, {"error", p.Error}});
+  for (const ui::HistoryProblem& p : problems) history["problems"].push_back({{"file", p.File}, {"error", p.Error}});
   out << history.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
 }
 
@@ -126,25 +94,18 @@ int RunHistory(const std::vector<std::string>& args, std::ostream& out, std::ost
   cli.add_option("PATH", paths, "saves, and folders whose files are read in name order")->required();
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
-  // One window loads every file in turn, each load replacing the last; of a save that
-  // loads whole only its digest stays.
-  SaveListHost host;
-  ui::TForm1 form(host);
-  form.UserChooseEncoding(*ui::TextEncodingFromName(codePage));
+  // Of a save that loads whole only its digest stays.
+  ui::HistoryReader reader(*ui::TextEncodingFromName(codePage));
   std::vector<SaveDigest> digests;
-  std::vector<Problem> problems;
+  std::vector<ui::HistoryProblem> problems;
   std::vector<std::string> files;
   for (const std::string& path : paths) {
     files.clear();
-    ListFiles(path, files, problems);
+    ui::ListHistoryFiles(path, files, problems);
     for (const std::string& file : files) {
-      host.File = file;
-      form.UserLoad();
-      if (std::string problem = LoadProblem(form.LastLoad()); !problem.empty()) {
-        problems.push_back({file, std::move(problem)});
-        continue;
-      }
-      digests.push_back(ui::DigestOfShownSave(form, file, InputFile(file).ModifiedUnixSeconds()));
+      ui::HistoryRead read = reader.Read(file);
+      if (read.Digest) digests.push_back(std::move(*read.Digest));
+      else problems.push_back(std::move(*read.Problem));
     }
   }
   const std::vector<GameHistory> games = BuildHistory(digests);

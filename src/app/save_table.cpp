@@ -48,7 +48,7 @@ void WriteHeader(std::ostream& out) {
 // previous save on show, so its row takes nothing from the controls.
 void WriteSaveRow(std::ostream& out, const std::string& save, ui::TForm1& form) {
   const ui::LoadStatus& load = form.LastLoad();
-  const std::string problem = LoadProblem(load);
+  const std::string problem = ui::LoadProblem(load);
   std::vector<std::string_view> row = {save, problem};
   for (const Column& column : kColumns)
     row.push_back(load.Ok ? ui::WithoutPadding((form.*column.Box).Text) : std::string_view());
@@ -56,16 +56,6 @@ void WriteSaveRow(std::ostream& out, const std::string& save, ui::TForm1& form) 
 }
 
 }  // namespace
-
-std::string LoadProblem(const ui::LoadStatus& load) {
-  if (!load.Ok) return load.Error.value_or("");
-  std::string problem;
-  for (const std::string& warning : load.Warnings) {
-    if (!problem.empty()) problem += "; ";
-    problem += warning;
-  }
-  return problem;
-}
 
 bool AsksForTable(const std::vector<std::string>& args) {
   return std::find(args.begin(), args.end(), "--table") != args.end();
@@ -81,7 +71,7 @@ int RunTable(const std::vector<std::string>& args, std::ostream& out, std::ostre
   cli.add_option("SAVE", saves, "the save files, in the order of their rows")->required();
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
-  SaveListHost host;
+  ui::FileListHost host;
   ui::TForm1 form(host);
   form.UserChooseEncoding(*ui::TextEncodingFromName(codePage));
   WriteHeader(out);

@@ -10,6 +10,7 @@
 
 #include "ui/csv.h"
 #include "ui/form.h"
+#include "ui/history_reader.h"
 
 namespace varnak::app {
 
@@ -20,20 +21,6 @@ inline constexpr const char* kTableUsage =
     "  date, scores, status, sessions and reloads; a save that fails to load gets its row\n"
     "  with the reason in \"Problem\". Texts are shown as --codepage says (auto: each\n"
     "  save in the code page its own texts point to).";
-
-// The window of a run over many saves: "Load File"'s dialog answers with the next file
-// of the command line, and what a load reports goes into the output instead of a box.
-class SaveListHost : public ui::FormHost {
- public:
-  std::optional<std::string> File;
-  std::optional<std::string> ChooseSaveFile() override { return File; }
-  void ShowError(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
-};
-
-// What went wrong with a load, in its own words: the error of a load that failed, else
-// its warnings joined by "; "; empty for a save that loaded whole.
-std::string LoadProblem(const ui::LoadStatus& load);
 
 // One CSV record of `fields`, through the program's one CSV writer.
 template <typename Fields>

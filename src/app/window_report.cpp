@@ -106,7 +106,7 @@ bool Split(const std::string& text, std::string& name, std::string& value) {
 template <typename Control>
 bool HasControl(ui::TForm1& form, const std::string& wanted, bool editableOnly = false) {
   bool found = false;
-  form.ForEachControl([&](std::string_view name, auto& control) {
+  form.ForEachControlOfTheSave([&](std::string_view name, auto& control) {
     if constexpr (std::is_same_v<std::decay_t<decltype(control)>, Control>) {
       if (name == wanted) {
         if constexpr (std::is_same_v<Control, ui::SelectControl>)
@@ -124,7 +124,7 @@ constexpr std::string_view kMapControl = "WorldMap";
 
 bool CanExport(ui::TForm1& form, const std::string& wanted) {
   bool found = wanted == kMapControl;
-  form.ForEachControl([&](std::string_view name, const auto& control) {
+  form.ForEachControlOfTheSave([&](std::string_view name, const auto& control) {
     if constexpr (ui::kHasCsv<std::decay_t<decltype(control)>>) found = found || name == wanted;
   });
   return found;
@@ -134,7 +134,7 @@ bool CanExport(ui::TForm1& form, const std::string& wanted) {
 // map. Nothing when written, else why not.
 std::optional<std::string> Export(ui::TForm1& form, const std::string& wanted, const std::string& file) {
   std::optional<std::string> problem = "no control " + wanted + " to write";
-  form.ForEachControl([&](std::string_view name, const auto& control) {
+  form.ForEachControlOfTheSave([&](std::string_view name, const auto& control) {
     if constexpr (ui::kHasCsv<std::decay_t<decltype(control)>>)
       if (name == wanted) problem = ui::WriteWholeFile(file, ui::CsvOf(control));
   });
@@ -167,11 +167,14 @@ ordered_json WindowState(ui::TForm1& form) {
                    {"codepage", CodePageName(form.ShownCodePage())}};
   state["errors"] = form.ErrorReports();
   ordered_json pages = ordered_json::array();
-  for (const ui::Page& page : form.Pages)
+  for (const ui::PageRow& row : ui::PageTable()) {
+    if (!ui::OfTheSave(row)) continue;
+    const ui::Page& page = form.Pages[static_cast<size_t>(row.Id)];
     pages.push_back({{"caption", page.Caption}, {"visible", page.Visible}});
+  }
   state["pages"] = std::move(pages);
   ordered_json controls = ordered_json::object();
-  form.ForEachControl(
+  form.ForEachControlOfTheSave(
       [&](std::string_view name, const auto& control) { controls[std::string(name)] = Describe(control); });
   state["controls"] = std::move(controls);
   return state;

@@ -117,6 +117,13 @@ struct GridControl {
   // A click on a column's header sorts the rows (UserSortGrid), a double-click on a row
   // opens it (UserOpenRow).
   bool Sorts = false;
+  // Rows that open on a double-click without sorting (UserOpenRow).
+  bool Opens = false;
+  // How deep each row below the headers sits in a tree read at a glance (0: the trunk),
+  // shown as an indent of the column IndentColumn; empty for a flat grid. Exports leave
+  // it out: it is how the rows are laid out, not what they say.
+  std::vector<int> Indent;
+  int IndentColumn = -1;
 
   GridControl() = default;
   GridControl(int columns, int rows)

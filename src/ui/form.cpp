@@ -85,6 +85,7 @@ void TForm1::FormCreate() {
   SetUpGraphAndLogPages();
   SetUpAnarchyGroup();
   SetUpWorldPages();
+  SetUpHistoryPage();
 }
 
 // The caption, the pages, which boxes the user types in, and the selectors that a load
@@ -218,6 +219,17 @@ void TForm1::UserLoadFile(const std::string& path) {
   Run([&] { LoadFile(path); });
 }
 
+void TForm1::UserReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems) {
+  Run([&] { ShowReadHistory(std::move(digests), std::move(problems)); });
+}
+
+bool TForm1::UserOpenHistorySave(int row) {
+  const std::optional<std::string> file = HistoryFileAt(row);
+  if (!file) return false;
+  Run([&] { LoadFile(*file); });
+  return true;
+}
+
 bool TForm1::UserSelect(const std::string& name, int index) {
   SelectControl* box = Find<SelectControl>(*this, name);
   if (box == nullptr) return false;
@@ -228,6 +240,7 @@ bool TForm1::UserSelect(const std::string& name, int index) {
     else if (box == &PlayerInfoSelect) PlayerInfoSelectChange();
     else if (box == &AttLeaderSel1 || box == &AttLeaderSel2) AttLeaderSel1Change();
     else if (box == &WorldMapModeSelect) DrawWorldMap();
+    else if (box == &HistoryGameSelect) PrintHistoryPage();
     else NewCivicsEChange();  // the three anarchy boxes
   });
   return true;
@@ -318,12 +331,14 @@ struct TForm1::ReadSave {
   std::unique_ptr<GameModel> Model;
   std::string Error;
   std::string Date;  // the file's modification time, as Edit2 shows it
+  int64_t Modified = 0;
 };
 
 TForm1::ReadSave TForm1::ReadSaveFile(const std::string& path, GameModel* donor) const {
   LoadedSave loaded = LoadSaveFile(path);
   if (!loaded.Ok) return {nullptr, loaded.Error, {}};
-  ReadSave read{SaveAnalyse(loaded.Image, GameFactors, donor), {}, FileDate(loaded.ModifiedUnixSeconds)};
+  ReadSave read{SaveAnalyse(loaded.Image, GameFactors, donor), {}, FileDate(loaded.ModifiedUnixSeconds),
+                loaded.ModifiedUnixSeconds};
   RecycleImage(std::move(loaded.Image));
   return read;
 }
@@ -335,6 +350,7 @@ void TForm1::LoadFile(const std::string& path) {
     ReportError(read.Error);
     return;
   }
+  lastLoadModified_ = read.Modified;
   ShowLoadedModel(std::move(read.Model), path, read.Date);
 }
 
@@ -343,6 +359,7 @@ std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
   ReadSave read = ReadSaveFile(path, nullptr);
   if (!read.Model) return read.Error;
   if (read.Model->Damage.Damaged) return path + ": " + DamageWarning(*read.Model);
+  lastLoadModified_ = read.Modified;
   Run([&] { ShowLoadedModel(std::move(read.Model), path, read.Date); });
   return std::nullopt;
 }
@@ -382,6 +399,8 @@ void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string
     const std::string warning = DamageWarning(m);
     lastLoad_.Warnings.push_back(warning);
     host_.ShowWarning(warning);
+  } else if (historyGrowsWithLoads_) {
+    Run([&] { KeepShownSaveInHistory(); });
   }
 }
 

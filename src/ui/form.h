@@ -24,6 +24,7 @@
 #include "ui/page_table.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
+#include "ui/window_history.h"
 
 namespace varnak::ui {
 
@@ -160,6 +161,11 @@ class TForm1 {
   SelectControl WorldMapModeSelect;  // "Political", "Terrain", "Resources"
   MapControl WorldMap;
   GridControl CitiesGrid{8, 1};  // a row per city the model keeps, below the headers
+  // The History page: the games of the saves read, the saves of the game chosen in order,
+  // and the files left out.
+  SelectControl HistoryGameSelect;
+  GridControl HistoryGrid{6, 1};
+  ListControl HistoryProblemList;
   std::array<Page, kPageCount> Pages;
   std::string Caption;
   // A page the window asks the front end to bring forward (a city opened from the
@@ -170,6 +176,10 @@ class TForm1 {
   // Visits every named control in page order: visit(name, control).
   template <typename Visitor>
   void ForEachControl(Visitor&& visit);
+  // The same, less the controls of pages that show more than the one save loaded (the
+  // report's state is the save's).
+  template <typename Visitor>
+  void ForEachControlOfTheSave(Visitor&& visit);
 
   // ---- What the user does (the toolkit's events) ----
   // Each runs the handlers the window binds to the action and reports a failed
@@ -195,6 +205,12 @@ class TForm1 {
   // A double-click on row `row` of the grid `name`: what opening a row of it does (a city
   // of CitiesGrid); false for a grid whose rows open nothing.
   bool UserOpenRow(const std::string& name, int row);
+
+  // The file of the save that row `row` of HistoryGrid shows (1 = the first below the headers).
+  std::optional<std::string> HistoryFileAt(int row) const;
+  // A folder's saves read as one history (read elsewhere, since it takes a while): the
+  // History page shows it, and the window loads the latest save of its first game.
+  void UserReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -224,6 +240,8 @@ class TForm1 {
   void PrintLeaderAttitude();
   void DrawWorldMap();     // WorldMapModeSelect's change handler too
   void PrintCitiesPage();
+  void PrintHistoryPage();   // HistoryGameSelect's change handler
+  void ShowHistoryOfLoad();  // the game of the save loaded, on every load
 
   // ---- State behind the controls ----
   const GameModel& Model() const { return *model_; }
@@ -248,6 +266,11 @@ class TForm1 {
                        int32_t item = 0) const;
   // The name of player `slot` as the leaders grid shows it.
   std::string PlayerName(int32_t slot) const;
+
+  // The saves read as one history; while the desktop follows a folder, every save that
+  // loads whole joins it, the one shown when following begins too.
+  WindowHistory History;
+  void FollowingFolder(bool following);
 
   // What the user sets: the factors of both score groups outlive a load; the inputs
   // start from each load's values and then hold what is typed, the model untouched.
@@ -278,6 +301,8 @@ class TForm1 {
 
  private:
   friend std::span<const PageRow> PageTable();  // names each page's view
+  template <typename Visitor>
+  void VisitControls(Visitor& visit, bool pagesBeyondTheSave);
   template <typename Handler>
   void Run(Handler&& handler);
   void ReportError(const std::string& message);
@@ -291,6 +316,12 @@ class TForm1 {
   void SetUpGraphAndLogPages();
   void SetUpAnarchyGroup();
   void SetUpWorldPages();
+  void SetUpHistoryPage();
+  // The save just loaded joins the history (while following).
+  void KeepShownSaveInHistory();
+  void ShowReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems);
+  // A double-click on row `row` of HistoryGrid: loads that save.
+  bool UserOpenHistorySave(int row);
   void PrintBasePage();
   void PrintMapPage();
   void PrintPlayerGrids();
@@ -328,6 +359,10 @@ class TForm1 {
     int32_t Number = 0;
   };
   std::vector<CityRow> cityRows_;
+  // Which save each row of HistoryGrid shows: its digest's index.
+  std::vector<size_t> historyRows_;
+  int64_t lastLoadModified_ = 0;  // the loaded file's modification time
+  bool historyGrowsWithLoads_ = false;
   int citiesSortColumn_ = -1;
   bool citiesSortDescending_ = false;
 
@@ -342,6 +377,16 @@ class TForm1 {
 
 template <typename Visitor>
 void TForm1::ForEachControl(Visitor&& visit) {
+  VisitControls(visit, true);
+}
+
+template <typename Visitor>
+void TForm1::ForEachControlOfTheSave(Visitor&& visit) {
+  VisitControls(visit, false);
+}
+
+template <typename Visitor>
+void TForm1::VisitControls(Visitor& visit, bool pagesBeyondTheSave) {
 #define VARNAK_VISIT(name) visit(std::string_view(#name), name);
   VARNAK_EDIT_BOXES(VARNAK_VISIT)
   for (int k = 0; k < kMemoryBoxes; ++k)
@@ -356,8 +401,9 @@ void TForm1::ForEachControl(Visitor&& visit) {
   visit("HistoryChart", HistoryChart);
 #undef VARNAK_VISIT
   for (const PageRow& page : PageTable())
-    for (const PageControl& control : page.Controls)
-      std::visit([&](auto member) { visit(std::string_view(control.Name), this->*member); }, control.Member);
+    if (pagesBeyondTheSave || OfTheSave(page))
+      for (const PageControl& control : page.Controls)
+        std::visit([&](auto member) { visit(std::string_view(control.Name), this->*member); }, control.Member);
 }
 
 // The four player selectors: each entry stands for the slot SelectorPlayers names.

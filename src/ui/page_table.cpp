@@ -12,6 +12,11 @@ constexpr PageControl kWorldControls[] = {
 constexpr PageControl kCitiesControls[] = {
     {"CitiesGrid", &TForm1::CitiesGrid},
 };
+constexpr PageControl kHistoryControls[] = {
+    {"HistoryGameSelect", &TForm1::HistoryGameSelect},
+    {"HistoryGrid", &TForm1::HistoryGrid},
+    {"HistoryProblemList", &TForm1::HistoryProblemList},
+};
 
 }  // namespace
 
@@ -34,10 +39,12 @@ std::span<const PageRow> PageTable() {
       {kTerrainPage,   "Terrain",    false,  WithAnalysis,             &F::CountTerrain,       false, {}},
       {kWorldPage,     "World",      true,   WithAnalysisUnrestricted, &F::DrawWorldMap,       true,  kWorldControls},
       {kCitiesPage,    "Cities",     true,   WithAnalysisUnrestricted, &F::PrintCitiesPage,    true,  kCitiesControls},
+      {kHistoryPage,   "History",    true,   WithHistory,              &F::ShowHistoryOfLoad,  false, kHistoryControls},
   };
   // Teams: the Leaders view writes both grids. Reloads: CheckValues writes it as the load
   // begins and whenever Edit11 changes. Ordo: its score group, computed with the Base
-  // page's while the analysis pages are shown.
+  // page's while the analysis pages are shown. History: its texts are kept as each save
+  // showed them when it was read, so a change of code page leaves them.
   static_assert(std::size(kPages) == kPageCount);
   static_assert([] {
     for (int i = 0; i < kPageCount; ++i)

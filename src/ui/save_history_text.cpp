@@ -69,19 +69,20 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
 }
 
 std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
-                               const SaveDigest& there) {
+                               const SaveDigest& there, std::string_view thereName) {
+  const std::string_view thereFile = thereName.empty() ? std::string_view(there.File) : thereName;
   if (difference.Series >= 0 && difference.Series < kRecordedSeries) {
     return std::string(kRecordedSeriesNames[difference.Series]) + " of " +
            PlayerOf(difference.Slot, here, there) + " at turn " + std::to_string(difference.Turn) + ": " +
            ValueOf(here, difference.Slot, difference.HereValue) + " here, " +
-           ValueOf(there, difference.Slot, difference.ThereValue) + " in " + there.File;
+           ValueOf(there, difference.Slot, difference.ThereValue) + " in " + std::string(thereFile);
   }
   const ReplayEntry* a = LineAt(here, difference.HereLine);
   const ReplayEntry* b = LineAt(there, difference.ThereLine);
   const bool sameText = a != nullptr && b != nullptr && here.ReplayText(*a) == there.ReplayText(*b);
   return "Replay log at turn " + std::to_string(difference.Turn) + " (" +
          LogDate(here.Setup.GameSpeed, difference.Turn) + "): " + Quoted(here, a, sameText) + " here, " +
-         Quoted(there, b, sameText) + " in " + there.File;
+         Quoted(there, b, sameText) + " in " + std::string(thereFile);
 }
 
 }  // namespace varnak::ui

@@ -20,8 +20,9 @@ inline constexpr std::string_view kRecordedSeriesNames[kRecordedSeries] = {
 SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_t modified);
 
 // One sentence naming what differed first between `here` and `there`, whose, and both
-// values, e.g. "Score of Aurelia at turn 87: 351 here, 349 in AutoSave_90.sav".
+// values, e.g. "Score of Aurelia at turn 87: 351 here, 349 in AutoSave_90.sav"; `there`
+// named by `thereName` where given, else by its file as given.
 std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
-                               const SaveDigest& there);
+                               const SaveDigest& there, std::string_view thereName = {});
 
 }  // namespace varnak::ui

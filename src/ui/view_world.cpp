@@ -151,6 +151,7 @@ void TForm1::SortCityRows() {
 }
 
 bool TForm1::UserOpenRow(const std::string& name, int row) {
+  if (name == "HistoryGrid") return UserOpenHistorySave(row);
   return name == "CitiesGrid" && UserOpenCity(row);
 }
 

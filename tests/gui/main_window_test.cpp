@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 #include "dialog_watcher.h"
 #include "shown_window.h"
 #include "support/save_fixture.h"
+#include "ui/history_saves.h"
 #include "ui/qt/encoding_menu.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/log_view.h"
@@ -99,6 +101,8 @@ class MainWindowTest : public QObject {
   void cleanup();
   void theMapZoomsPansFitsAndDescribesThePlots();
   void theCitiesGridSortsAndOpensACityOnTheMap();
+  void aFolderIsReadInTheBackgroundAsOneHistory();
+  void cancellingAFolderReadLeavesTheWindowAsItWas();
 
  private:
   DialogWatcher dialogs_;
@@ -337,10 +341,10 @@ void MainWindowTest::aFifthTextHidesTheAnalysisPages() {
   for (int i = 0; i < pages->count(); ++i)
     if (pages->isTabVisible(i)) shown << pages->tabText(i);
   QCOMPARE(shown, QStringList({QStringLiteral("Base"), QStringLiteral("Map")}));
-  QCOMPARE(pages->count(), 14);  // hidden, not removed
+  QCOMPARE(pages->count(), 15);  // hidden, not removed
 
   s.w.LoadFile(SaveFile(SaveFixture::Basic(), "basic.sav"));
-  for (int i = 0; i < pages->count(); ++i) QVERIFY(pages->isTabVisible(i));
+  for (int i = 0; i < pages->count(); ++i) QCOMPARE(pages->isTabVisible(i), i != varnak::ui::kHistoryPage);
 }
 
 void MainWindowTest::numbersKeepThePointUnderADecimalCommaLocale() {
@@ -589,6 +593,48 @@ void MainWindowTest::theCitiesGridSortsAndOpensACityOnTheMap() {
   QVERIFY(canvas->Scale() >= varnak::gui::MapCanvas::kNamesFrom);
   const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
   QVERIFY((canvas->PixelOf(x, y) - middle).manhattanLength() < 1.0);
+}
+
+void MainWindowTest::aFolderIsReadInTheBackgroundAsOneHistory() {
+  Shown s;
+  const std::vector<std::string> files = varnak::PartedLine("gui-history");
+  const std::string folder = varnak::Folder("gui-history");
+  QVERIFY(!s.w.PageControl()->isTabVisible(varnak::ui::kHistoryPage));
+  QVERIFY(varnak::gui::OpenFromCommandLine(s.w, {folder}));  // a folder named at start
+  QTRY_VERIFY(s.w.ReadingFolder());
+  QTRY_VERIFY(!s.w.ReadingFolder());
+  QTRY_COMPARE(s.Text("Edit1"), QString::fromStdString(files[2]));  // the latest save is shown
+  QVERIFY(s.w.PageControl()->isTabVisible(varnak::ui::kHistoryPage));
+  QCOMPARE(s.w.PageControl()->currentIndex(), static_cast<int>(varnak::ui::kHistoryPage));
+  auto* grid = s.Get<QTableWidget>("HistoryGrid");
+  QCOMPARE(grid->rowCount(), 4);
+  QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("a20.sav"));
+  QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("    b25.sav"));  // a branch, indented
+  QCOMPARE(grid->item(2, 5)->text(), QStringLiteral("Score of Aurelia at turn 15: 143 here, 145 in a20.sav"));
+
+  // A double-click loads the save into every page.
+  const QRect cell = grid->visualItemRect(grid->item(2, 4));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTRY_COMPARE(s.Text("Edit1"), QString::fromStdString(files[3]));
+  QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("\u00BB\u21B3"));
+  QVERIFY(dialogs_.TakeBoxes().empty());
+}
+
+void MainWindowTest::cancellingAFolderReadLeavesTheWindowAsItWas() {
+  Shown s;
+  const std::string shown = SaveFile(SaveFixture::Basic(), "before-cancel.sav");
+  s.w.LoadFile(shown);
+  varnak::PartedLine("gui-cancel");
+  s.w.OpenFolder(varnak::Folder("gui-cancel"));
+  QVERIFY(s.w.ReadingFolder());
+  emit s.w.FolderProgress()->canceled();  // its Cancel button, Escape or its close box
+  QTRY_VERIFY(!s.w.ReadingFolder());
+  QApplication::processEvents();
+  QCOMPARE(s.Text("Edit1"), QString::fromStdString(shown));
+  QVERIFY(!s.w.PageControl()->isTabVisible(varnak::ui::kHistoryPage));
+  QVERIFY(s.w.Form().History.Empty());
+  QVERIFY(dialogs_.TakeBoxes().empty());
 }
 
 QTEST_MAIN(MainWindowTest)

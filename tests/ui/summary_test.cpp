@@ -283,7 +283,8 @@ TEST(AnalysisPages, AreHiddenForAFifthTextOrAGameTypeAbove2) {
   }
   FormFixture shown;
   shown.Show(TwoPlayerModel());
-  for (const ui::Page& page : shown.Form.Pages) EXPECT_TRUE(page.Visible);
+  for (const ui::PageRow& page : ui::PageTable())
+    EXPECT_EQ(shown.Form.Pages[static_cast<size_t>(page.Id)].Visible, ui::OfTheSave(page)) << page.Caption;
 }
 
 TEST(TerrainPage, CountsKnownCodesOnly) {

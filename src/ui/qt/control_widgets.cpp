@@ -93,13 +93,23 @@ QTableWidget* MakeGrid(const ui::GridControl& state) {
   return grid;
 }
 
-// The grids whose rows the window sorts by a header and opens by a double-click.
-void ReportSortingAndOpening(QTableWidget* grid, const std::string& name, ControlEvents& events) {
+// The grids whose rows the window sorts by a header, and those whose rows it opens by a
+// double-click.
+void ReportSorting(QTableWidget* grid, const std::string& name, ControlEvents& events) {
   grid->horizontalHeader()->setSectionsClickable(true);
   QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid,
                    [&events, name](int column) { events.HeaderClicked(name, column); });
+}
+void ReportOpening(QTableWidget* grid, const std::string& name, ControlEvents& events) {
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
                    [&events, name](int row, int) { events.RowOpened(name, row + 1); });
+}
+
+// A row's place in a tree, as an indent before the text of the grid's indented column.
+QString Indented(const ui::GridControl& state, int row, int column, QString text) {
+  if (column != state.IndentColumn || row < 1 || static_cast<size_t>(row) > state.Indent.size()) return text;
+  const int depth = state.Indent[static_cast<size_t>(row - 1)];
+  return depth > 0 ? QString(depth * 4, QLatin1Char(' ')) + text : text;
 }
 
 QListWidget* MakeList() {
@@ -212,7 +222,7 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
     appliedWidths = state.ColumnWidths;
   }
   for (int r = 1; r < state.Rows; ++r)
-    for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, ToQt(state.Cell(c, r)));
+    for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, Indented(state, r, c, ToQt(state.Cell(c, r))));
 }
 
 }  // namespace
@@ -236,8 +246,10 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     widget->setObjectName(ToQt(name));
     widget->setParent(holder_.get());
     widgets_.emplace(name, widget);
-    if constexpr (std::is_same_v<C, ui::GridControl>)
-      if (control.Sorts) ReportSortingAndOpening(static_cast<QTableWidget*>(widget), name, events);
+    if constexpr (std::is_same_v<C, ui::GridControl>) {
+      if (control.Sorts) ReportSorting(static_cast<QTableWidget*>(widget), name, events);
+      if (control.Sorts || control.Opens) ReportOpening(static_cast<QTableWidget*>(widget), name, events);
+    }
   });
 }
 

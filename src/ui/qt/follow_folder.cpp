@@ -22,6 +22,8 @@ bool MainWindow::Following() const { return follower_ != nullptr; }
 
 void MainWindow::FollowFolder(const std::string& folder) {
   StopFollowing();
+  // The History page grows with every save loaded while following, the one shown first.
+  TryAction([&] { form_.FollowingFolder(true); });
   // The newest save there is what the user wants to see first.
   if (const std::optional<std::string> first = ui::SaveToOpenFirst(folder, form_)) LoadFile(*first);
   const std::optional<std::string> shown = form_.LastLoad().Ok ? form_.LastLoad().File : std::nullopt;
@@ -46,6 +48,7 @@ void MainWindow::WatchFollowedPaths() {
 }
 
 void MainWindow::StopFollowing() {
+  form_.FollowingFolder(false);
   follower_.reset();
   delete watcher_;
   watcher_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 
 #include "ui/chart_readout.h"
 #include "ui/save_follower.h"
+#include "ui/qt/folder_reading.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/encoding_menu.h"
 #include "ui/qt/look.h"
@@ -52,6 +54,7 @@ constexpr QtPage kQtPages[] = {
     {ui::kPlayerPage, BuildPlayerPage},     {ui::kOrdoPage, BuildOrdoPage},
     {ui::kAttitudesPage, BuildAttitudesPage}, {ui::kTerrainPage, BuildTerrainPage},
     {ui::kWorldPage, BuildWorldPage},       {ui::kCitiesPage, BuildCitiesPage},
+    {ui::kHistoryPage, BuildHistoryPage},
 };
 static_assert(std::size(kQtPages) == ui::kPageCount, "a Qt page for every row of the page table");
 
@@ -116,6 +119,7 @@ MainWindow::~MainWindow() {
   // Destroy the widgets while the window they report to is whole: a box that loses
   // the focus on the way must not run an action.
   closing_ = true;
+  reading_.reset();  // cancelled, and its thread over, before the window it reports to goes
   delete takeCentralWidget();
 }
 
@@ -250,7 +254,11 @@ void MainWindow::HeaderClicked(const std::string& grid, int column) {
 }
 
 void MainWindow::RowOpened(const std::string& grid, int row) {
+  QElapsedTimer timer;
+  timer.start();
+  const std::optional<std::string> save = form_.HistoryFileAt(row);
   Dispatch([&] { form_.UserOpenRow(grid, row); });
+  if (grid == "HistoryGrid" && save) AfterLoad(*save, timer.elapsed());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -266,8 +274,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (!path) return;
   event->acceptProposedAction();
   // Load once the drop is over: the program the file came from waits for the drop to end,
-  // and the load may open a message box.
-  QTimer::singleShot(0, this, [this, file = *path] { LoadFile(file); });
+  // and the load may open a message box. A folder's saves are read as one history.
+  const bool folder = QFileInfo(ToQt(*path)).isDir();
+  QTimer::singleShot(0, this, [this, folder, file = *path] {
+    if (folder) OpenFolder(file);
+    else LoadFile(file);
+  });
 }
 
 }  // namespace varnak::gui

@@ -7,6 +7,7 @@
 // comes on the screen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QMenu;
+class QProgressDialog;
 class QTabWidget;
 class QTimer;
 
@@ -34,6 +36,7 @@ class SaveFollower;
 namespace varnak::gui {
 
 class EncodingMenu;
+class FolderReading;
 
 class MainWindow : public QMainWindow, private ControlEvents {
  public:
@@ -60,6 +63,11 @@ class MainWindow : public QMainWindow, private ControlEvents {
   // Looks at the followed folder now, as the watcher does when it changed.
   void LookAtFollowedFolder();
   bool Following() const;
+  // Reads every save of `folder` as one history, in the background (open_folder.cpp);
+  // the History page shows it, and the window the latest save of its first game.
+  void OpenFolder(const std::string& folder);
+  bool ReadingFolder() const;
+  QProgressDialog* FolderProgress() const { return progress_; }
   // Moves to the next (+1) or previous (-1) shown page, round the end.
   void StepPage(int step);
 
@@ -95,6 +103,8 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void OpenWithDialog();
   void FillRecentMenu();
   void ShowStatus(const QString& message);
+  void FinishFolderReading();
+  void ShowFolderRead();
 
   QtFormHost host_;
   ui::TForm1 form_;
@@ -114,6 +124,14 @@ class MainWindow : public QMainWindow, private ControlEvents {
   bool busy_ = false;     // an action runs (its message box may be open)
   bool closing_ = false;  // the widgets are being destroyed
   uint32_t pageRequestShown_ = 0;  // the window's last page request that was carried out
+  // A folder being read, and what it gave so far.
+  std::unique_ptr<FolderReading> reading_;
+  QProgressDialog* progress_ = nullptr;
+  std::string readingFolder_;
+  QElapsedTimer readingClock_;
+  std::vector<ui::HistoryProblem> readingListed_;
+  std::vector<SaveDigest> readDigests_;
+  qint64 readMs_ = 0;
 };
 
 }  // namespace varnak::gui

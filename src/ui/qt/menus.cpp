@@ -57,6 +57,12 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   QAction* open = file->addAction(QStringLiteral("&Open..."), this, [this] { OpenWithDialog(); });
   open->setShortcut(QKeySequence::Open);
+  QAction* openFolder = file->addAction(QStringLiteral("Open &Folder..."), this, [this] {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Open Folder"), LastFolder());
+    if (!folder.isEmpty()) OpenFolder(QDir::toNativeSeparators(folder).toStdString());
+  });
+  openFolder->setObjectName(QStringLiteral("OpenFolder"));
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   recentMenu_->setObjectName(QStringLiteral("OpenRecentMenu"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });

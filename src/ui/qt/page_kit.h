@@ -75,5 +75,6 @@ QWidget* BuildAttitudesPage(const PageKit& kit);
 QWidget* BuildTerrainPage(const PageKit& kit);
 QWidget* BuildWorldPage(const PageKit& kit);
 QWidget* BuildCitiesPage(const PageKit& kit);
+QWidget* BuildHistoryPage(const PageKit& kit);
 
 }  // namespace varnak::gui

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <string_view>
@@ -54,7 +55,11 @@ bool OpenFromCommandLine(MainWindow& window, const std::vector<std::string>& arg
   if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] == "--follow")) return false;
   if (arguments.size() == 1) {
     // The same load as "Load File", once the window is on the screen to own its messages.
-    QTimer::singleShot(0, &window, [&window, save = arguments.front()] { window.LoadFile(save); });
+    // A folder's saves are read as one history.
+    QTimer::singleShot(0, &window, [&window, save = arguments.front()] {
+      if (QFileInfo(QString::fromStdString(save)).isDir()) window.OpenFolder(save);
+      else window.LoadFile(save);
+    });
   }
   return true;
 }

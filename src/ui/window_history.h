@@ -1,0 +1,48 @@
+// The saves the window has read as one history (a folder opened, or the saves loaded
+// while following one), and how its History page lays out a game's line of saves.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/save_history.h"
+
+namespace varnak::ui {
+
+// A file left out of the history, and why, in the load's own words.
+struct HistoryProblem {
+  std::string File;
+  std::string Error;
+  friend bool operator==(const HistoryProblem&, const HistoryProblem&) = default;
+};
+
+class WindowHistory {
+ public:
+  bool Empty() const { return digests_.empty() && problems_.empty(); }
+  // The history of a folder read: what was there before goes.
+  void Replace(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems);
+  // A save loaded while following: a save read again (a file the game wrote anew) takes
+  // its earlier digest's place.
+  void Add(SaveDigest digest);
+
+  const std::vector<SaveDigest>& Digests() const { return digests_; }
+  const std::vector<HistoryProblem>& Problems() const { return problems_; }
+  const std::vector<GameHistory>& Games() const { return games_; }
+  // The game that holds the save read from `file`, if any.
+  std::optional<size_t> GameOf(const std::string& file) const;
+
+ private:
+  std::vector<SaveDigest> digests_;
+  std::vector<HistoryProblem> problems_;
+  std::vector<GameHistory> games_;
+};
+
+// The line of play of each save of `game`, in its order: 0 for the game's first line;
+// a save that continues a save some earlier save already continued (the player loaded it
+// and played again), or that continues none, opens a new line. Saves on one line read as
+// one branch of a tree.
+std::vector<int> LinesOf(const GameHistory& game);
+
+}  // namespace varnak::ui

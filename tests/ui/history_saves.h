@@ -1,0 +1,62 @@
+// Saves of one test game written with a shared past and a known turn where their lines
+// part, for the tests of a game's history.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/save_fixture.h"
+
+namespace varnak {
+
+// How one save of a test game came to be: played to `Turn`, on a line whose score of
+// Aurelia moves by `By` from turn `PartsAt` on; a line may also tell of another city
+// founded at turn 12 in its replay log.
+struct Played {
+  const char* File;
+  int32_t Turn;
+  int32_t PartsAt = INT32_MAX;
+  int32_t By = 0;
+  const char* City = "Roma";
+  // A game in progress with an admin password: its reader sees no replay log.
+  bool Restricted = false;
+};
+
+inline fixture::SaveFixture SaveOf(const Played& p) {
+  fixture::SaveFixture s = fixture::SaveFixture::Basic();
+  s.Game.ElapsedTurns = p.Turn;
+  s.Game.Replay[1].Text = std::string("<color=255,0,0>Aurelia</color> founded ") + p.City;
+  if (p.Restricted) s.Header.AdminPassword = "referee";
+  for (int32_t t = 0; t <= p.Turn; ++t) {
+    s.Players[0].Tail.Score.push_back({t, 100 + 3 * t + (t >= p.PartsAt ? p.By : 0)});
+    s.Players[1].Tail.Economy.push_back({t, 50 + t});
+  }
+  return s;
+}
+
+// The folder's path as the history names the files in it: with the system's separator
+// at its end.
+inline std::string Folder(const std::string& folder) {
+  const std::string probe = fixture::TempPath(folder + "/probe");
+  return probe.substr(0, probe.size() - 5);
+}
+
+inline std::string WriteFile(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = Folder(folder) + name;
+  fixture::WriteFile(path, bytes);
+  return path;
+}
+
+inline std::string WriteSave(const std::string& folder, const std::string& name, const fixture::SaveFixture& save) {
+  return WriteFile(folder, name, fixture::WriteSaveFile(save));
+}
+
+// The line that parts once, written into `folder`; the files in the order of their names.
+inline std::vector<std::string> PartedLine(const std::string& folder) {
+  return {WriteSave(folder, "a10.sav", SaveOf({"", 10})), WriteSave(folder, "a20.sav", SaveOf({"", 20})),
+          WriteSave(folder, "a30.sav", SaveOf({"", 30})), WriteSave(folder, "b25.sav", SaveOf({"", 25, 15, -2}))};
+}
+
+}  // namespace varnak
