@@ -43,8 +43,10 @@ todo=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
 while ((${#todo[@]})); do
   file="${todo[0]}"
   todo=("${todo[@]:1}")
+  # Read first: a failing objdump inside a process substitution would go unnoticed.
+  imports="$("$triplet-objdump" -p "$file")"
   while read -r dll; do
-    [[ -e "$stage/$dll" ]] && continue
+    [[ -z "$dll" || -e "$stage/$dll" ]] && continue
     for dir in "${search[@]}"; do
       if [[ -f "$dir/$dll" ]]; then
         cp "$dir/$dll" "$stage/"
@@ -52,8 +54,9 @@ while ((${#todo[@]})); do
         break
       fi
     done
-  done < <("$triplet-objdump" -p "$file" | sed -n 's/^\s*DLL Name: //p')
+  done <<<"$(sed -n 's/^\s*DLL Name: //p' <<<"$imports")"
 done
+[[ -f "$stage/Qt6Core.dll" ]] || { echo "the programs' Qt DLLs were not found" >&2; exit 1; }
 for file in "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll; do "${strip[@]}" "$file"; done
 
 cp samples/sample-game.sav samples/sample-game-ru.sav "$stage/samples/"
@@ -72,5 +75,17 @@ zip="$PWD/$out/$name-windows-x64.zip"
 rm -f "$zip"
 (cd "$out/windows" && zip -qr -9 -X "$zip" "$name")
 setup="$PWD/$out/$name-setup.exe"
-makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DOUTFILE="$setup" packaging/windows/installer.nsi
+# The uninstaller removes exactly what the installer put there, deepest first: the folder
+# may be one the user chose that holds files of their own.
+uninstall_list="$build/uninstall-files.nsh"
+{
+  (cd "$stage" && find . -type f | sed 's|^\./||' | sort) | while read -r f; do
+    printf 'Delete "$INSTDIR\\%s"\n' "${f//\//\\}"
+  done
+  (cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | sort -r) | while read -r d; do
+    printf 'RMDir "$INSTDIR\\%s"\n' "${d//\//\\}"
+  done
+} >"$uninstall_list"
+makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/$stage" -DOUTFILE="$setup" \
+  -DUNINSTALL_FILES="$PWD/$uninstall_list" packaging/windows/installer.nsi
 echo "Windows downloads: $zip ($(du -k "$zip" | cut -f1) KiB), $setup ($(du -k "$setup" | cut -f1) KiB)"

@@ -89,6 +89,9 @@ Section "Uninstall"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.sav\OpenWithProgids"
   DeleteRegKey /ifempty SHCTX "Software\Classes\.sav"
   DeleteRegKey SHCTX "Software\Classes\Applications\${EXE}"
-  ; The folder is the installer's own: everything in it came from the installer.
-  RMDir /r "$INSTDIR"
+  ; Only what the installer put there: the folder may be one the user chose, with files
+  ; of their own, which stay (and the folder with them).
+  !include "${UNINSTALL_FILES}"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
 SectionEnd

@@ -4,14 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 #include "analysis/save_history.h"
 #include "app/command_line.h"
 #include "app/save_table.h"
-#include "saveio/platform.h"
+#include "ui/history_reader.h"
 #include "ui/save_history_text.h"
 
 namespace varnak::app {
@@ -31,7 +29,9 @@ ordered_json GameJson(const GameHistory& game, const std::vector<SaveDigest>& di
   const SaveDigest& first = digests[game.Steps.front().Save];
   ordered_json players = ordered_json::array();
   for (size_t slot = 0; slot < first.Setup.Slots.size(); ++slot)
-    if (!first.Setup.Slots[slot].HumanName.empty()) players.push_back(first.Shown.PlayerNames[slot]);
+    // As the leaders grid shows them: a restricted view leaves out the players not met.
+    if (!first.Setup.Slots[slot].HumanName.empty() && !first.Shown.PlayerNames[slot].empty())
+      players.push_back(first.Shown.PlayerNames[slot]);
   ordered_json saves = ordered_json::array();
   for (const HistoryStep& step : game.Steps) {
     const SaveDigest& save = digests[step.Save];
@@ -95,22 +95,14 @@ int RunHistory(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
   // Of a save that loads whole only its digest stays.
-  ui::HistoryReader reader(*ui::TextEncodingFromName(codePage));
-  std::vector<SaveDigest> digests;
-  std::vector<ui::HistoryProblem> problems;
-  std::vector<std::string> files;
-  for (const std::string& path : paths) {
-    files.clear();
-    ui::ListHistoryFiles(path, files, problems);
-    for (const std::string& file : files) {
-      ui::HistoryRead read = reader.Read(file);
-      if (read.Digest) digests.push_back(std::move(*read.Digest));
-      else problems.push_back(std::move(*read.Problem));
-    }
+  const ui::WindowHistory read = ui::ReadHistory(paths, *ui::TextEncodingFromName(codePage));
+  if (csv) {
+    WriteCsv(out, read.Games(), read.Digests());
+    // One row per save: what was left out is told beside it.
+    for (const ui::HistoryProblem& p : read.Problems()) err << p.File << ": " << p.Error << "\n";
+  } else {
+    WriteJson(out, read.Games(), read.Digests(), read.Problems());
   }
-  const std::vector<GameHistory> games = BuildHistory(digests);
-  if (csv) WriteCsv(out, games, digests);
-  else WriteJson(out, games, digests, problems);
   return 0;
 }
 

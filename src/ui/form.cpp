@@ -219,8 +219,8 @@ void TForm1::UserLoadFile(const std::string& path) {
   Run([&] { LoadFile(path); });
 }
 
-void TForm1::UserReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems) {
-  Run([&] { ShowReadHistory(std::move(digests), std::move(problems)); });
+void TForm1::UserReadHistory(WindowHistory history) {
+  Run([&] { ShowReadHistory(std::move(history)); });
 }
 
 bool TForm1::UserOpenHistorySave(int row) {

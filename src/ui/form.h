@@ -210,7 +210,7 @@ class TForm1 {
   std::optional<std::string> HistoryFileAt(int row) const;
   // A folder's saves read as one history (read elsewhere, since it takes a while): the
   // History page shows it, and the window loads the latest save of its first game.
-  void UserReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems);
+  void UserReadHistory(WindowHistory history);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -247,6 +247,8 @@ class TForm1 {
   const GameModel& Model() const { return *model_; }
   GameModel& Model() { return *model_; }
   const LoadStatus& LastLoad() const { return lastLoad_; }
+  // The loaded file's modification time (seconds since 1970), as the load read it.
+  int64_t LastLoadModified() const { return lastLoadModified_; }
   const std::vector<std::string>& ErrorReports() const { return errors_; }
   // The user's choice of code page, and the code page the texts are shown in (what
   // Auto chose for the save on show, else the one chosen).
@@ -319,7 +321,7 @@ class TForm1 {
   void SetUpHistoryPage();
   // The save just loaded joins the history (while following).
   void KeepShownSaveInHistory();
-  void ShowReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems);
+  void ShowReadHistory(WindowHistory history);
   // A double-click on row `row` of HistoryGrid: loads that save.
   bool UserOpenHistorySave(int row);
   void PrintBasePage();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "saveio/platform.h"
 #include "ui/save_history_text.h"
@@ -31,8 +32,11 @@ void ListHistoryFiles(const std::string& path, std::vector<std::string>& files,
     return;
   }
   std::sort(names.begin(), names.end());
+  // In the system's own form, as the follower and the dialogs name files, so that one save
+  // reached two ways is one file of the history.
   const bool separated = path.ends_with('/') || path.ends_with('\\');
-  for (const std::string& name : names) files.push_back(separated ? path + name : path + "/" + name);
+  const std::string separator(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  for (const std::string& name : names) files.push_back(separated ? path + name : path + separator + name);
 }
 
 std::string LoadProblem(const LoadStatus& load) {
@@ -52,7 +56,39 @@ HistoryRead HistoryReader::Read(const std::string& file) {
   form_.UserLoad();
   if (std::string problem = LoadProblem(form_.LastLoad()); !problem.empty())
     return {std::nullopt, HistoryProblem{file, std::move(problem)}};
-  return {DigestOfShownSave(form_, file, InputFile(file).ModifiedUnixSeconds()), std::nullopt};
+  return {DigestOfShownSave(form_, file, form_.LastLoadModified()), std::nullopt};
+}
+
+WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encoding, ReadingProgress* progress) {
+  // Listed first, so that the progress knows the whole; problems keep the order met.
+  std::vector<std::variant<std::string, HistoryProblem>> items;
+  size_t total = 0;
+  for (const std::string& path : paths) {
+    std::vector<std::string> files;
+    std::vector<HistoryProblem> problems;
+    ListHistoryFiles(path, files, problems);
+    for (HistoryProblem& p : problems) items.emplace_back(std::move(p));
+    for (std::string& file : files) items.emplace_back(std::move(file));
+    total += files.size();
+  }
+  if (progress != nullptr) progress->Total = total;
+  HistoryReader reader(encoding);
+  std::vector<SaveDigest> digests;
+  std::vector<HistoryProblem> problems;
+  for (auto& item : items) {
+    if (HistoryProblem* problem = std::get_if<HistoryProblem>(&item)) {
+      problems.push_back(std::move(*problem));
+      continue;
+    }
+    if (progress != nullptr && progress->Cancel) break;
+    HistoryRead read = reader.Read(std::get<std::string>(item));
+    if (read.Digest) digests.push_back(std::move(*read.Digest));
+    else if (read.Problem) problems.push_back(std::move(*read.Problem));
+    if (progress != nullptr) ++progress->Done;
+  }
+  WindowHistory history;
+  history.Replace(std::move(digests), std::move(problems));
+  return history;
 }
 
 }  // namespace varnak::ui

@@ -4,8 +4,11 @@
 // report tool alike.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,5 +55,19 @@ class HistoryReader {
   FileListHost host_;
   TForm1 form_;
 };
+
+// How far a reading is, for another thread to watch, and to stop it.
+struct ReadingProgress {
+  std::atomic<size_t> Total = 0;  // the files to read, once the paths are listed
+  std::atomic<size_t> Done = 0;
+  std::atomic<bool> Cancel = false;
+};
+
+// The saves and folders `paths` read as the history of their games: every file they give,
+// in order, each save that loads whole kept as its digest, the rest listed as problems in
+// the order met; the games built. Stops after the file being read once `progress` says
+// cancel, with what was read so far.
+WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encoding,
+                          ReadingProgress* progress = nullptr);
 
 }  // namespace varnak::ui

@@ -62,8 +62,12 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
   d.Shown.ReplayWithheld = !viewer.SeesReplay();
   for (int32_t slot = 0; slot < kSlotCount; ++slot) {
     const auto s = static_cast<size_t>(slot);
-    if (!m.SlotTable[s].SlotName.empty()) d.Shown.PlayerNames[s] = form.PlayerName(slot);
-    d.Shown.SeriesWithheld[s] = !viewer.AnalysisPages() || viewer.HistoryWithheld() || !viewer.Sees(slot);
+    // Named as the leaders grid names them: a restricted view names only the players met.
+    if (!m.SlotTable[s].SlotName.empty() && (viewer.NamesOnly() || viewer.Sees(slot)))
+      d.Shown.PlayerNames[s] = form.PlayerName(slot);
+    // The chart draws player 0, and the others only where its reader may choose them.
+    const bool charted = slot == 0 || (viewer.ChoosesPlayers() && viewer.Sees(slot));
+    d.Shown.SeriesWithheld[s] = !viewer.AnalysisPages() || viewer.HistoryWithheld() || !charted;
   }
   return d;
 }

@@ -22,7 +22,7 @@ std::string GameCaption(const GameHistory& game, const std::vector<SaveDigest>& 
   if (!first.Shown.GameName.empty() && !first.Shown.MapScript.empty()) caption += " \xC2\xB7 " + first.Shown.MapScript;
   std::string players;
   for (size_t slot = 0; slot < first.Setup.Slots.size(); ++slot) {
-    if (first.Setup.Slots[slot].HumanName.empty()) continue;
+    if (first.Setup.Slots[slot].HumanName.empty() || first.Shown.PlayerNames[slot].empty()) continue;
     if (!players.empty()) players += ", ";
     players += first.Shown.PlayerNames[slot];
   }
@@ -45,8 +45,8 @@ void TForm1::SetUpHistoryPage() {
   Pages[kHistoryPage].Visible = false;  // until saves are read together
 }
 
-void TForm1::ShowReadHistory(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems) {
-  History.Replace(std::move(digests), std::move(problems));
+void TForm1::ShowReadHistory(WindowHistory history) {
+  History = std::move(history);
   HistoryGameSelect.Clear();
   Pages[kHistoryPage].Visible = !History.Empty();
   PrintHistoryPage();
@@ -101,7 +101,7 @@ void TForm1::PrintHistoryPage() {
   std::vector<std::vector<std::string>> rows;
   if (game) {
     const GameHistory& g = games[*game];
-    const std::vector<int> lines = LinesOf(g);
+    const std::vector<int> depths = BranchDepths(g);
     for (size_t i = 0; i < g.Steps.size(); ++i) {
       const HistoryStep& step = g.Steps[i];
       const SaveDigest& save = digests[step.Save];
@@ -114,7 +114,7 @@ void TForm1::PrintHistoryPage() {
                                                  FileName(digests[*step.PartsFrom].File))
                             : std::string()});
       historyRows_.push_back(step.Save);
-      HistoryGrid.Indent.push_back(lines[i]);
+      HistoryGrid.Indent.push_back(depths[i]);
     }
   }
   HistoryGrid.Rows = static_cast<int>(rows.size()) + 1;

@@ -28,25 +28,26 @@ std::optional<size_t> WindowHistory::GameOf(const std::string& file) const {
   return std::nullopt;
 }
 
-std::vector<int> LinesOf(const GameHistory& game) {
-  std::vector<int> lines(game.Steps.size(), 0);
+std::vector<int> BranchDepths(const GameHistory& game) {
+  std::vector<int> depths(game.Steps.size(), 0);
   // Per step, whether a later save of the game continues it already.
   std::vector<bool> continued(game.Steps.size(), false);
   std::unordered_map<size_t, size_t> stepOf;  // a save's place in the game's order
-  int opened = 0;
   for (size_t i = 0; i < game.Steps.size(); ++i) {
     stepOf.emplace(game.Steps[i].Save, i);
     const std::optional<size_t> follows = game.Steps[i].Follows;
     const auto found = follows ? stepOf.find(*follows) : stepOf.end();
     const size_t parent = found != stepOf.end() ? found->second : i;
     if (parent < i && !continued[parent]) {
-      lines[i] = lines[parent];
+      depths[i] = depths[parent];  // the line goes on
       continued[parent] = true;
+    } else if (parent < i) {
+      depths[i] = depths[parent] + 1;  // played again from that save: a branch off its line
     } else {
-      lines[i] = i == 0 ? 0 : ++opened;
+      depths[i] = i == 0 ? 0 : 1;  // the game started again
     }
   }
-  return lines;
+  return depths;
 }
 
 }  // namespace varnak::ui

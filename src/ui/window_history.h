@@ -39,10 +39,10 @@ class WindowHistory {
   std::vector<GameHistory> games_;
 };
 
-// The line of play of each save of `game`, in its order: 0 for the game's first line;
-// a save that continues a save some earlier save already continued (the player loaded it
-// and played again), or that continues none, opens a new line. Saves on one line read as
-// one branch of a tree.
-std::vector<int> LinesOf(const GameHistory& game);
+// How deep each save of `game` sits in the tree of its lines of play, in the game's order:
+// 0 for the game's first line; a save that continues a save some earlier save already
+// continued (the player loaded it and played again) opens a branch one deeper than that
+// save, and a save that continues none (the game started again) one at depth 1.
+std::vector<int> BranchDepths(const GameHistory& game);
 
 }  // namespace varnak::ui

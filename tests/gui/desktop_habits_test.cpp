@@ -372,8 +372,12 @@ void DesktopHabitsTest::theWindowRemembersItsPlaceAndPage() {
 void DesktopHabitsTest::theViewMenuListsThePagesAndKeysMoveBetweenThem() {
   Shown s;
   QStringList pages = Texts(s.Get<QMenu>("ViewMenu"));
-  // The pages, the two steps between them, then the text encoding.
-  QCOMPARE(pages.size(), s.w.PageControl()->count() + 3);
+  // The pages shown (not History, before saves are read together), the two steps between
+  // them, then the text encoding.
+  int shown = 0;
+  for (int i = 0; i < s.w.PageControl()->count(); ++i) shown += s.w.PageControl()->isTabVisible(i) ? 1 : 0;
+  QCOMPARE(shown, s.w.PageControl()->count() - 1);
+  QCOMPARE(pages.size(), shown + 3);
   QCOMPARE(pages.front(), QStringLiteral("Base"));
   QCOMPARE(pages[pages.size() - 2], QStringLiteral("&Next Page"));
   QCOMPARE(pages.back(), QStringLiteral("Text encoding"));
@@ -381,8 +385,8 @@ void DesktopHabitsTest::theViewMenuListsThePagesAndKeysMoveBetweenThem() {
   QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
   QCOMPARE(s.w.PageControl()->currentIndex(), 1);
   QTest::keyClick(&s.w, Qt::Key_PageUp, Qt::ControlModifier);
-  QTest::keyClick(&s.w, Qt::Key_PageUp, Qt::ControlModifier);  // round the end
-  QCOMPARE(s.w.PageControl()->currentIndex(), s.w.PageControl()->count() - 1);
+  QTest::keyClick(&s.w, Qt::Key_PageUp, Qt::ControlModifier);  // round the end, to the last page shown
+  QCOMPARE(s.w.PageControl()->currentIndex(), static_cast<int>(varnak::ui::kCitiesPage));
   s.w.PageControl()->setTabVisible(0, false);  // a hidden page is neither listed nor visited
   QVERIFY(!Texts(s.Get<QMenu>("ViewMenu")).contains(QStringLiteral("Base")));
   QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);

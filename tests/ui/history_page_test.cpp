@@ -17,17 +17,8 @@ using fixture::FormFixture;
 
 // Reads `folder` as the desktop does (on its reading thread), and hands it to the window.
 void ReadFolder(ui::TForm1& form, const std::string& folder) {
-  std::vector<std::string> files;
-  std::vector<ui::HistoryProblem> problems;
-  ui::ListHistoryFiles(folder, files, problems);
-  ui::HistoryReader reader(form.Encoding());
-  std::vector<SaveDigest> digests;
-  for (const std::string& file : files) {
-    ui::HistoryRead read = reader.Read(file);
-    if (read.Digest) digests.push_back(std::move(*read.Digest));
-    else problems.push_back(std::move(*read.Problem));
-  }
-  form.UserReadHistory(std::move(digests), std::move(problems));
+  const std::string paths[] = {folder};
+  form.UserReadHistory(ui::ReadHistory(paths, form.Encoding()));
 }
 
 std::vector<std::string> Row(const ui::GridControl& grid, int row) {
@@ -145,30 +136,31 @@ TEST(HistoryPage, TheReportOfASaveLeavesTheWindowsHistoryOut) {
   EXPECT_FALSE(state["controls"].contains("HistoryGameSelect"));
 }
 
-// The lines of play a game's saves are drawn on.
+// How deep a game's saves sit in the tree of its lines of play.
 struct LinesCase {
   const char* name;
   std::vector<std::optional<size_t>> follows;  // per save in the game's order: the step it follows
   std::vector<int> lines;
 };
 
-class HistoryLinesOf : public testing::TestWithParam<LinesCase> {};
+class HistoryBranchDepths : public testing::TestWithParam<LinesCase> {};
 
-TEST_P(HistoryLinesOf, ASaveThatContinuesAnAlreadyContinuedSaveOpensALine) {
+TEST_P(HistoryBranchDepths, ASaveThatContinuesAnAlreadyContinuedSaveBranchesOffIt) {
   GameHistory game;
   for (size_t i = 0; i < GetParam().follows.size(); ++i)
     game.Steps.push_back(
         {i + 10, GetParam().follows[i] ? std::optional(*GetParam().follows[i] + 10) : std::nullopt, {}, {}});
-  EXPECT_EQ(ui::LinesOf(game), GetParam().lines);
+  EXPECT_EQ(ui::BranchDepths(game), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, HistoryLinesOf,
+    Lines, HistoryBranchDepths,
     testing::Values(LinesCase{"Straight", {std::nullopt, 0, 1, 2}, {0, 0, 0, 0}},
                     LinesCase{"PartsOnce", {std::nullopt, 0, 0, 1}, {0, 0, 1, 0}},
                     LinesCase{"TwoLinesInterleaved", {std::nullopt, 0, 0, 1, 2, 3, 4}, {0, 0, 1, 0, 1, 0, 1}},
                     LinesCase{"StartedAgain", {std::nullopt, 0, std::nullopt, 2}, {0, 0, 1, 1}},
-                    LinesCase{"ThreeTriesFromOneSave", {std::nullopt, 0, 0, 0}, {0, 0, 1, 2}}),
+                    LinesCase{"ThreeTriesFromOneSave", {std::nullopt, 0, 0, 0}, {0, 0, 1, 1}},
+                    LinesCase{"ABranchOfABranch", {std::nullopt, 0, 1, 1, 3, 3}, {0, 0, 0, 1, 1, 2}}),
     fixture::CaseName());
 
 }  // namespace

@@ -22,6 +22,8 @@ struct Played {
   const char* City = "Roma";
   // A game in progress with an admin password: its reader sees no replay log.
   bool Restricted = false;
+  // How much the economy of player 1 moves from turn PartsAt on.
+  int32_t EconomyBy = 0;
 };
 
 inline fixture::SaveFixture SaveOf(const Played& p) {
@@ -31,7 +33,7 @@ inline fixture::SaveFixture SaveOf(const Played& p) {
   if (p.Restricted) s.Header.AdminPassword = "referee";
   for (int32_t t = 0; t <= p.Turn; ++t) {
     s.Players[0].Tail.Score.push_back({t, 100 + 3 * t + (t >= p.PartsAt ? p.By : 0)});
-    s.Players[1].Tail.Economy.push_back({t, 50 + t});
+    s.Players[1].Tail.Economy.push_back({t, 50 + t + (t >= p.PartsAt ? p.EconomyBy : 0)});
   }
   return s;
 }

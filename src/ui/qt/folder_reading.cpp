@@ -2,34 +2,21 @@
 
 namespace varnak::gui {
 
-FolderReading::FolderReading(std::vector<std::string> files, ui::TextEncoding encoding, std::function<void()> over)
-    : files_(std::move(files)), thread_([this, encoding, over = std::move(over)] { Read(encoding, over); }) {}
+FolderReading::FolderReading(std::string folder, ui::TextEncoding encoding, std::function<void()> over)
+    : thread_([this, folder = std::move(folder), encoding, over = std::move(over)] {
+        const std::string paths[] = {folder};
+        history_ = ui::ReadHistory(paths, encoding, &progress_);
+        over();
+      }) {}
 
 FolderReading::~FolderReading() {
-  cancel_ = true;
+  progress_.Cancel = true;
   if (thread_.joinable()) thread_.join();
 }
 
-void FolderReading::Read(ui::TextEncoding encoding, const std::function<void()>& over) {
-  ui::HistoryReader reader(encoding);
-  for (const std::string& file : files_) {
-    if (cancel_) break;
-    ui::HistoryRead read = reader.Read(file);
-    if (read.Digest) digests_.push_back(std::move(*read.Digest));
-    else if (read.Problem) problems_.push_back(std::move(*read.Problem));
-    ++done_;
-  }
-  over();
-}
-
-std::vector<SaveDigest> FolderReading::TakeDigests() {
+ui::WindowHistory FolderReading::Take() {
   if (thread_.joinable()) thread_.join();
-  return std::move(digests_);
-}
-
-std::vector<ui::HistoryProblem> FolderReading::TakeProblems() {
-  if (thread_.joinable()) thread_.join();
-  return std::move(problems_);
+  return std::move(history_);
 }
 
 }  // namespace varnak::gui

@@ -127,10 +127,10 @@ class MainWindow : public QMainWindow, private ControlEvents {
   // A folder being read, and what it gave so far.
   std::unique_ptr<FolderReading> reading_;
   QProgressDialog* progress_ = nullptr;
+  QTimer* progressTimer_ = nullptr;
   std::string readingFolder_;
   QElapsedTimer readingClock_;
-  std::vector<ui::HistoryProblem> readingListed_;
-  std::vector<SaveDigest> readDigests_;
+  std::unique_ptr<ui::WindowHistory> readHistory_;  // read, waiting to be shown
   qint64 readMs_ = 0;
 };
 

@@ -21,14 +21,9 @@ bool MainWindow::ReadingFolder() const { return reading_ != nullptr; }
 
 void MainWindow::OpenFolder(const std::string& folder) {
   if (reading_) return;  // one folder at a time: its dialog is open
-  std::vector<std::string> files;
-  std::vector<ui::HistoryProblem> listed;
-  ui::ListHistoryFiles(folder, files, listed);
   readingFolder_ = folder;
-  readingListed_ = std::move(listed);
   readingClock_.start();
-  const int total = static_cast<int>(files.size());
-  reading_ = std::make_unique<FolderReading>(std::move(files), form_.Encoding(), [this] {
+  reading_ = std::make_unique<FolderReading>(folder, form_.Encoding(), [this] {
     QMetaObject::invokeMethod(this, [this] { FinishFolderReading(); }, Qt::QueuedConnection);
   });
 
@@ -36,7 +31,6 @@ void MainWindow::OpenFolder(const std::string& folder) {
   progress_->setWindowTitle(QStringLiteral("Open Folder"));
   // A folder's name is the user's, shown as it is.
   progress_->setLabel(PlainLabel(new QLabel(QStringLiteral("Reading the saves of %1").arg(ToQt(folder)))));
-  progress_->setRange(0, total);
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setMinimumDuration(250);
   progress_->setAutoClose(false);
@@ -44,39 +38,50 @@ void MainWindow::OpenFolder(const std::string& folder) {
   connect(progress_, &QProgressDialog::canceled, this, [this] {
     if (reading_) reading_->Cancel();
   });
-  auto* timer = new QTimer(progress_);
-  connect(timer, &QTimer::timeout, this, [this] {
-    if (reading_ && progress_) progress_->setValue(static_cast<int>(reading_->Done()));
+  progressTimer_ = new QTimer(this);
+  connect(progressTimer_, &QTimer::timeout, this, [this] {
+    // A modal dialog's setValue runs the event loop, where the reading may end.
+    if (!reading_ || progress_ == nullptr) return;
+    QProgressDialog* progress = progress_;
+    progress->setMaximum(static_cast<int>(reading_->Total()));
+    progress->setValue(static_cast<int>(reading_->Done()));
   });
-  timer->start(kProgressMilliseconds);
-  progress_->setValue(0);
+  progressTimer_->start(kProgressMilliseconds);
 }
 
 void MainWindow::FinishFolderReading() {
   if (!reading_) return;
   std::unique_ptr<FolderReading> reading = std::move(reading_);
-  delete progress_;
+  // The timer's tick may be what runs this (inside the dialog's setValue): both go once
+  // control is back in the event loop.
+  progressTimer_->stop();
+  progressTimer_->deleteLater();
+  progressTimer_ = nullptr;
+  progress_->hide();
+  progress_->deleteLater();
   progress_ = nullptr;
   if (reading->Cancelled()) {
     ShowStatus(QStringLiteral("Reading %1 was cancelled: the window is as it was").arg(ToQt(readingFolder_)));
     return;
   }
-  for (ui::HistoryProblem& problem : reading->TakeProblems()) readingListed_.push_back(std::move(problem));
-  readDigests_ = reading->TakeDigests();
+  readHistory_ = std::make_unique<ui::WindowHistory>(reading->Take());
   readMs_ = readingClock_.elapsed();
   ShowFolderRead();
 }
 
 void MainWindow::ShowFolderRead() {
-  const size_t saves = readDigests_.size();
+  if (!readHistory_) return;
+  const size_t saves = readHistory_->Digests().size();
+  const bool loads = !readHistory_->Games().empty();  // the window loads a save of the first game
   QElapsedTimer timer;
   timer.start();
-  if (!TryAction([&] { form_.UserReadHistory(std::move(readDigests_), std::move(readingListed_)); })) {
+  if (!TryAction([&] { form_.UserReadHistory(std::move(*readHistory_)); })) {
     // Another action's message box is open: show the history once it is closed.
     QTimer::singleShot(kProgressMilliseconds, this, [this] { ShowFolderRead(); });
     return;
   }
-  if (form_.LastLoad().File) AfterLoad(*form_.LastLoad().File, timer.elapsed());
+  readHistory_.reset();
+  if (loads && form_.LastLoad().File) AfterLoad(*form_.LastLoad().File, timer.elapsed());
   ShowStatus(QStringLiteral("%1 saves of %2 read in %3 ms").arg(saves).arg(ToQt(readingFolder_)).arg(readMs_));
 }
 
