@@ -28,7 +28,7 @@ class SaveListHost : public ui::FormHost {
   std::optional<std::string> File;
   std::optional<std::string> ChooseSaveFile() override { return File; }
   void ShowError(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
+  void ShowWarning(const ui::WindowText&) override {}
 };
 
 // What went wrong with a load, in its own words: the error of a load that failed, else

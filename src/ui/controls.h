@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/session_marker.h"
+#include "ui/window_text.h"
 
 namespace varnak::ui {
 
@@ -92,6 +93,9 @@ struct SelectControl {
   std::string Text;        // what the box shows (for editable boxes: what was typed)
   bool Visible = true;
   bool Editable = false;   // accepts typed text
+  // The items are the program's own words, marked (ui/window_text.h), which the desktop
+  // shows translated; false for the design's items and for texts of the save.
+  bool ItemWords = false;
   void Clear() {
     Items.clear();
     Selected = -1;
@@ -117,6 +121,9 @@ struct GridControl {
   // A click on a column's header sorts the rows (UserSortGrid), a double-click on a row
   // opens it (UserOpenRow).
   bool Sorts = false;
+  // The header row holds the program's own words, marked (ui/window_text.h), which the
+  // desktop shows translated; false for the design's headers.
+  bool HeaderWords = false;
 
   GridControl() = default;
   GridControl(int columns, int rows)
@@ -159,7 +166,7 @@ struct MapPicture {
 };
 
 struct LegendEntry {
-  std::string Text;
+  WindowText Text;  // a player's name as it is, or the program's words
   Color Swatch;
 };
 

@@ -372,11 +372,12 @@ void DesktopHabitsTest::theWindowRemembersItsPlaceAndPage() {
 void DesktopHabitsTest::theViewMenuListsThePagesAndKeysMoveBetweenThem() {
   Shown s;
   QStringList pages = Texts(s.Get<QMenu>("ViewMenu"));
-  // The pages, the two steps between them, then the text encoding.
-  QCOMPARE(pages.size(), s.w.PageControl()->count() + 3);
+  // The pages, the two steps between them, then the text encoding and the language.
+  QCOMPARE(pages.size(), s.w.PageControl()->count() + 4);
   QCOMPARE(pages.front(), QStringLiteral("Base"));
-  QCOMPARE(pages[pages.size() - 2], QStringLiteral("&Next Page"));
-  QCOMPARE(pages.back(), QStringLiteral("Text encoding"));
+  QCOMPARE(pages[pages.size() - 3], QStringLiteral("&Next Page"));
+  QCOMPARE(pages[pages.size() - 2], QStringLiteral("Text encoding"));
+  QCOMPARE(pages.back(), QStringLiteral("&Language"));
   s.ShowPage("Base");
   QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
   QCOMPARE(s.w.PageControl()->currentIndex(), 1);

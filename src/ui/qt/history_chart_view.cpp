@@ -45,7 +45,7 @@ HistoryChartView::HistoryChartView(QWidget* parent) : QWidget(parent) {
   zoom_.SetWindow(ui::WindowLimits(shown_));
   resetZoom_ = new QToolButton(this);
   resetZoom_->setObjectName(QStringLiteral("ResetZoom"));
-  resetZoom_->setText(QStringLiteral("Reset zoom"));
+  resetZoom_->setText(tr("Reset zoom"));
   resetZoom_->hide();
   connect(resetZoom_, &QToolButton::clicked, this, [this] { ResetZoom(); });
 }
@@ -349,6 +349,11 @@ void HistoryChartView::resizeEvent(QResizeEvent*) {
 
 void HistoryChartView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) laidOut_ = false;
+  if (event->type() == QEvent::LanguageChange) {
+    resetZoom_->setText(tr("Reset zoom"));
+    resetZoom_->adjustSize();
+    ClearHover();  // the readout is worded again as the pointer moves
+  }
   QWidget::changeEvent(event);
 }
 

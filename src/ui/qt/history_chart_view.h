@@ -11,6 +11,7 @@
 // save's to choose.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ class QToolButton;
 namespace varnak::gui {
 
 class HistoryChartView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(HistoryChartView)
+
  public:
   explicit HistoryChartView(QWidget* parent = nullptr);
 

@@ -75,5 +75,7 @@ QWidget* BuildAttitudesPage(const PageKit& kit);
 QWidget* BuildTerrainPage(const PageKit& kit);
 QWidget* BuildWorldPage(const PageKit& kit);
 QWidget* BuildCitiesPage(const PageKit& kit);
+// The texts a page's builder gave its widgets, written again in the language now shown.
+void RetranslateCitiesPage(const PageKit& kit);
 
 }  // namespace varnak::gui
