@@ -140,6 +140,7 @@ void LanguageTest::switchingWithASaveShownRelabelsAndKeepsWhatTheUserSet() {
   QVERIFY(!s.Get<QListWidget>("WorldMapLegend")->findItems(U("Горы"), Qt::MatchExactly).isEmpty());
   QCOMPARE(s.Get<QPushButton>("WorldMapFit")->text(), U("Вписать"));
   QCOMPARE(s.Get<QToolButton>("ResetZoom")->text(), U("Сбросить масштаб"));
+  QVERIFY(chart->rect().contains(s.Get<QToolButton>("ResetZoom")->geometry()));  // the longer word, whole
   QVERIFY(s.Get<QLabel>("StatusTurn")->text().startsWith(U("Ход ")));
   QVERIFY(s.Get<QLabel>("StatusLoadTime")->text().endsWith(U(" мс")));
   QCOMPARE(s.Get<QAction>("TextEncoding-cp1251")->text(), U("Кириллица (Windows-1251)"));

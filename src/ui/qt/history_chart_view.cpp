@@ -343,6 +343,10 @@ void HistoryChartView::contextMenuEvent(QContextMenuEvent* event) {
 
 void HistoryChartView::resizeEvent(QResizeEvent*) {
   laidOut_ = false;
+  PlaceResetZoom();
+}
+
+void HistoryChartView::PlaceResetZoom() {
   resetZoom_->adjustSize();
   resetZoom_->move(width() - resetZoom_->width() - 6, 6);
 }
@@ -351,7 +355,7 @@ void HistoryChartView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) laidOut_ = false;
   if (event->type() == QEvent::LanguageChange) {
     resetZoom_->setText(tr("Reset zoom"));
-    resetZoom_->adjustSize();
+    PlaceResetZoom();  // another width, still in the corner
     ClearHover();  // the readout is worded again as the pointer moves
   }
   QWidget::changeEvent(event);

@@ -91,6 +91,7 @@ class HistoryChartView : public QWidget {
   void Hover(QPointF at);
   void ClearHover();
   void ZoomChanged();
+  void PlaceResetZoom();  // in the top right corner, as wide as its word
   ui::ChartFrame Frame() const { return ui::ChartFrame(zoom_.Shown(), layout_.Plot); }
 
   ui::ChartControl shown_;  // the window's chart last shown
