@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Food resource</source>
-        <translation>Ресурс пищи</translation>
+        <translation>Пищевой ресурс</translation>
     </message>
     <message>
         <source>Luxury resource</source>
