@@ -91,7 +91,7 @@ size_t Load::Run(const std::string& path) {
 }
 
 void QuietHost::ShowError(const std::string& message) { Require(false, message); }
-void QuietHost::ShowWarning(const std::string& message) { Require(false, message); }
+void QuietHost::ShowWarning(const ui::WindowText& message) { Require(false, message.English()); }
 
 void HeadlessLoad(ui::TForm1& form, const std::string& path) {
   form.LoadFile(path);

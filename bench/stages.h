@@ -53,7 +53,7 @@ class QuietHost : public ui::FormHost {
  public:
   std::optional<std::string> ChooseSaveFile() override { return std::nullopt; }
   void ShowError(const std::string& message) override;
-  void ShowWarning(const std::string& message) override;
+  void ShowWarning(const ui::WindowText& message) override;
 };
 
 // The headless window's whole load: what "Load File" runs once the file is chosen.

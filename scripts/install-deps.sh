@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev
   qt6-base-dev libqt6opengl6-dev
+  # the window in Russian: lupdate and lrelease, and Qt's own dialogs' translations
+  qt6-l10n-tools qt6-translations-l10n
   fonts-dejavu-core locales
   libbenchmark-dev
   clang libclang-rt-14-dev

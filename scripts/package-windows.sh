@@ -27,7 +27,7 @@ out=build/package
 name="varnak-analyzer-$version"
 stage="$out/windows/$name"
 rm -rf "$out/windows"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/samples" "$stage/licenses"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/samples" "$stage/licenses"
 
 strip=("$triplet-strip" --strip-unneeded)
 for program in varnak-analyzer varnak-report; do
@@ -35,6 +35,9 @@ for program in varnak-analyzer varnak-report; do
 done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own dialogs in Russian: Debian's translation of the same Qt (6.4.2), which the
+# program loads from beside itself (its own words are built into it).
+cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
 
 # The DLLs these load, and the DLLs those load, from Qt's and the compiler's folders;
 # a DLL found in neither is the system's own.

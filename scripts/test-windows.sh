@@ -115,13 +115,17 @@ programDir="$unpacked/varnak-analyzer-$version"
 # design's caption), looks for the save's turn in its boxes as a player would (Tab to a
 # box, select all, copy: the clipboard must hold the text varnak-report gives Edit3),
 # keeps a screenshot, and closes the window with Alt+F4.
-# $1 the .exe (Unix path), $2 the save, $3 the screenshot's name.
+# $1 the .exe (Unix path), $2 the save, $3 the screenshot's name, $4 the language chosen
+# in View > Language (none: the system's).
 caption='^Varnak Skarn Save Analyzer \(version '
 showSave() {
-  local exe="$1" save="$2" shot="$3" pid window expected shown="" tabs
+  local exe="$1" save="$2" shot="$3" language="${4:-}" pid window expected shown="" tabs
   expected="$(jq -r '.controls.Edit3.text' < <("$linux/src/app/varnak-report" "$save"))"
   # As at a first start: the window would open on the page it was closed on.
   "$wine" reg delete 'HKCU\Software\VarnakSkarn' /f >/dev/null 2>&1 || true
+  if [[ -n "$language" ]]; then
+    "$wine" reg add 'HKCU\Software\VarnakSkarn\Varnak Skarn Save Analyser' /v Language /d "$language" /f >/dev/null 2>&1
+  fi
   "$wine" "$(winpath "$exe")" "$(winpath "$save")" >/dev/null 2>&1 &
   pid=$!
   window=""
@@ -170,6 +174,8 @@ echo "== the zip, unpacked, on both samples"
 for sample in sample-game sample-game-ru; do
   showSave "$programDir/varnak-analyzer.exe" "samples/$sample.sav" "zip-$sample"
 done
+# The window in Russian: its words compiled into the .exe, Qt's beside it.
+showSave "$programDir/varnak-analyzer.exe" samples/sample-game-ru.sav zip-in-russian ru
 
 echo "== the installer, silent, for the user alone and for all users"
 uninstallKey='Software\Microsoft\Windows\CurrentVersion\Uninstall\VarnakSkarnSaveAnalyzer'

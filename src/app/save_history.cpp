@@ -22,7 +22,7 @@ ordered_json Nullable(const std::optional<size_t>& save, const std::vector<SaveD
 }
 
 std::string PartsText(const HistoryStep& step, const std::vector<SaveDigest>& digests) {
-  return ui::DescribeDifference(*step.Parts, digests[step.Save], digests[*step.PartsFrom]);
+  return ui::DescribeDifference(*step.Parts, digests[step.Save], digests[*step.PartsFrom]).English();
 }
 
 ordered_json GameJson(const GameHistory& game, const std::vector<SaveDigest>& digests) {

@@ -70,7 +70,7 @@ ordered_json Describe(const ui::ChartControl& c) {
 
 ordered_json Describe(const ui::MapControl& c) {
   ordered_json legend = ordered_json::array();
-  for (const ui::LegendEntry& entry : c.Legend) legend.push_back({{"text", entry.Text}, {"color", Hex(entry.Swatch)}});
+  for (const ui::LegendEntry& entry : c.Legend) legend.push_back({{"text", entry.Text.English()}, {"color", Hex(entry.Swatch)}});
   return {{"kind", "map"},
           {"mode", c.Mode},
           {"width", c.Picture.Width},
@@ -83,7 +83,7 @@ class ReportHost : public ui::FormHost {
   std::optional<std::string> File;
   std::optional<std::string> ChooseSaveFile() override { return File; }
   void ShowError(const std::string&) override {}    // kept by the window's error list
-  void ShowWarning(const std::string&) override {}  // kept by the load status
+  void ShowWarning(const ui::WindowText&) override {}  // kept by the load status
 };
 
 enum class EventKind { Select, Check, Edit, Type };

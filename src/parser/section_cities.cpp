@@ -92,7 +92,7 @@ void ReadCity(FieldReader& r, GameModel& m, size_t slot, int32_t city) {
 void ReadCities(ParseContext& ctx, int slot) {
   FieldReader& r = ctx.Reader;
   GameModel& m = ctx.Model;
-  r.SetSection("the city records");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the city records"));
   const auto p = static_cast<size_t>(slot);
   const int32_t count = m.PlayerCityCount[p];
   if (count > 0) m.PlayerCities[p].reserve(static_cast<size_t>(std::min(count, kCityCapacity)));

@@ -40,7 +40,7 @@ void BoundHistoryTurns(GameModel& m) {
 }
 
 void ReadReplayLog(FieldReader& r, GameModel& m, GameModel* previous) {
-  r.SetSection("the replay log");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the replay log"));
   const int32_t count = r.ReadInt();
   m.ReplayCount = std::min(count, kReplayCapacity);
   Refill<TReplayMsgRec> log(m.ReplayLog, previous != nullptr ? &previous->ReplayLog : nullptr);
@@ -70,7 +70,7 @@ void ReadReplayLog(FieldReader& r, GameModel& m, GameModel* previous) {
 void ReadGameRecord(ParseContext& ctx) {
   FieldReader& r = ctx.Reader;
   GameModel& m = ctx.Model;
-  r.SetSection("the game record");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the game record"));
 
   const int32_t f = r.ReadInt();
   if (f < 1) (void)r.ReadInt();
@@ -149,7 +149,7 @@ void ReadGameRecord(ParseContext& ctx) {
 
   ReadReplayLog(r, m, ctx.Previous);
 
-  r.SetSection("the game record");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the game record"));
   m.SessionCount = r.ReadInt();
   SkipFixedList(r, 5 * 4);
   SkipFixedList(r, 3 * 4);

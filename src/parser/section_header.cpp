@@ -7,7 +7,7 @@ namespace varnak::parser {
 void ReadSaveHeader(ParseContext& ctx) {
   FieldReader& r = ctx.Reader;
   GameModel& m = ctx.Model;
-  r.SetSection("the save header");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the save header"));
   r.SetCursor(0);
 
   m.SaveVersion = r.ReadInt();
@@ -50,7 +50,7 @@ void ReadSaveHeader(ParseContext& ctx) {
   m.AdvancedStartPoints = r.ReadInt();
 
   // The slot table is stored field by field: all 19 values of one field first.
-  r.SetSection("the player slots of the save header");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the player slots of the save header"));
   auto slots = [&](auto read) {
     for (int p = 0; p < kSlotCount; ++p) read(m.SlotTable[static_cast<size_t>(p)]);
   };

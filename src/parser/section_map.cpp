@@ -75,7 +75,7 @@ void ReadPlot(FieldReader& r, GameModel& m) {
 void ReadMap(ParseContext& ctx) {
   FieldReader& r = ctx.Reader;
   GameModel& m = ctx.Model;
-  r.SetSection("the map header");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the map header"));
 
   r.SkipInts(1 + 2 * kBuildings + 5);
   m.MapWidth = r.ReadInt();
@@ -94,7 +94,7 @@ void ReadMap(ParseContext& ctx) {
   m.PlayerOwnedLand.fill(0);
   m.PlayerLandShare.fill(0.0);
 
-  r.SetSection("the plot records");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the plot records"));
   for (int32_t i = 0; i < m.PlotCount && r.More(); ++i) ReadPlot(r, m);
 
   if (m.LandTileCount > 0)
@@ -102,7 +102,7 @@ void ReadMap(ParseContext& ctx) {
       m.PlayerLandShare[p] = static_cast<double>(
           static_cast<long double>(m.PlayerOwnedLand[p]) * 100.0L / m.LandTileCount);
 
-  r.SetSection("the lists after the plots");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the lists after the plots"));
   SkipListWithFour(r);
   SkipFixedList(r, kClosingRecordBytes);
 }

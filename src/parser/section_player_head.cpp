@@ -19,7 +19,7 @@ int32_t ReadPlayerHead(ParseContext& ctx, int slot) {
   FieldReader& r = ctx.Reader;
   GameModel& m = ctx.Model;
   const auto p = static_cast<size_t>(slot);
-  r.SetSection("the player records");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the player records"));
 
   const int32_t recordFlag = r.ReadInt();
   r.SkipInts(2);

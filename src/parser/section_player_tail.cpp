@@ -83,7 +83,7 @@ int32_t HistoryIndex(int32_t turn, int32_t startTurn) {
 
 
 void ReadMessages(FieldReader& r, GameModel& m, GameModel* previous, size_t row, int32_t team) {
-  r.SetSection("the messages of a player");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the messages of a player"));
   const int32_t count = r.ReadInt();
   m.PlayerMessageCount[row] = count;
   Refill<TMessageRec> table(m.MessageTable[row], previous != nullptr ? &previous->MessageTable[row] : nullptr);
@@ -173,7 +173,7 @@ void ReadPlayerTail(ParseContext& ctx, int slot, int32_t recordFlag) {
   const auto row = static_cast<size_t>(slot);
   const int32_t team = m.GetTeam(slot);
 
-  r.SetSection("the units of a player");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the units of a player"));
   SkipListWithFour(r);
   m.PlayerUnitCount[row] = r.ReadInt();
   for (int32_t i = 0; i < m.PlayerUnitCount[row] && r.More(); ++i) SkipUnit(r);
@@ -189,7 +189,7 @@ void ReadPlayerTail(ParseContext& ctx, int slot, int32_t recordFlag) {
   ReadMessages(r, m, ctx.Previous, row, team);
   BuildScienceHistory(m, slot, team);
 
-  r.SetSection("the history of a player");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the history of a player"));
   SkipListOf(r, [&] { SkipRecord12(r); });
   SkipListOf(r, [&] { SkipRecord13(r); });
   for (GameModel::History* series :
@@ -198,7 +198,7 @@ void ReadPlayerTail(ParseContext& ctx, int slot, int32_t recordFlag) {
     ReadHistory(r, m.StartTurn, (*series)[row]);
   }
 
-  r.SetSection("the attitudes of a player");
+  r.SetSection(QT_TRANSLATE_NOOP("Window", "the attitudes of a player"));
   for (int i = 0; i < 2; ++i) {
     SkipListOf(r, [&] {
       r.SkipInts(14);

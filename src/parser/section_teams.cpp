@@ -71,7 +71,7 @@ void ReadTeam(FieldReader& r, GameModel& m, size_t t) {
 }  // namespace
 
 void ReadTeams(ParseContext& ctx) {
-  ctx.Reader.SetSection("the team records");
+  ctx.Reader.SetSection(QT_TRANSLATE_NOOP("Window", "the team records"));
   for (size_t t = 0; t < kSlotCount; ++t) ReadTeam(ctx.Reader, ctx.Model, t);
 }
 

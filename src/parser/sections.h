@@ -5,6 +5,7 @@
 #include "reference/reference_tables.h"
 #include "saveio/field_reader.h"
 #include "saveio/save_image.h"
+#include "saveio/text_mark.h"  // the sections' names, which a damage warning shows
 
 namespace varnak::parser {
 

@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "ui/window_text.h"
+
 namespace varnak::ui {
 
 class TForm1;
 
 // "Aurelia, turn 12 (3520BC): Score 25" for the point of `series` (0..18) at `turn`;
 // nothing when that line has no point there.
-std::optional<std::string> ChartReadout(const TForm1& form, int series, int32_t turn);
+std::optional<WindowText> ChartReadout(const TForm1& form, int series, int32_t turn);
 
 }  // namespace varnak::ui

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/session_marker.h"
+#include "ui/window_text.h"
 
 namespace varnak::ui {
 
@@ -92,6 +93,9 @@ struct SelectControl {
   std::string Text;        // what the box shows (for editable boxes: what was typed)
   bool Visible = true;
   bool Editable = false;   // accepts typed text
+  // The items are the program's own words, marked (ui/window_text.h), which the desktop
+  // shows translated; false for the design's items and for texts of the save.
+  bool ItemWords = false;
   void Clear() {
     Items.clear();
     Selected = -1;
@@ -124,6 +128,13 @@ struct GridControl {
   // it out: it is how the rows are laid out, not what they say.
   std::vector<int> Indent;
   int IndentColumn = -1;
+  // Per row below the headers, the program's sentence that column SentenceColumn holds in
+  // English, for the desktop to show in its language (an empty pattern: the cell as it is).
+  std::vector<WindowText> Sentences;
+  int SentenceColumn = -1;
+  // The header row holds the program's own words, marked (ui/window_text.h), which the
+  // desktop shows translated; false for the design's headers.
+  bool HeaderWords = false;
 
   GridControl() = default;
   GridControl(int columns, int rows)
@@ -166,7 +177,7 @@ struct MapPicture {
 };
 
 struct LegendEntry {
-  std::string Text;
+  WindowText Text;  // a player's name as it is, or the program's words
   Color Swatch;
 };
 

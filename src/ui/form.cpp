@@ -65,10 +65,11 @@ Control* Find(TForm1& form, std::string_view wanted) {
   return found;
 }
 
-std::string DamageWarning(const GameModel& m) {
-  return Format("The save looks damaged: the data ends at 0x%llX, inside %s; what follows is "
-                "shown as zeros.",
-                static_cast<unsigned long long>(m.Damage.Offset), m.Damage.Section.c_str());
+// The section is the parser's name for it, marked there.
+WindowText DamageWarning(const GameModel& m) {
+  return {QT_TRANSLATE_NOOP("Window",
+                            "The save looks damaged: the data ends at %1, inside %2; what follows is shown as zeros."),
+          {Format("0x%llX", static_cast<unsigned long long>(m.Damage.Offset)), TextPart(m.Damage.Section, true)}};
 }
 
 }  // namespace
@@ -133,6 +134,7 @@ void TForm1::SetUpGrids() {
   SetRows(BonusTypeGrid, "BonusType", reference::BonusNames);
   CitiesGrid.ColumnWidths = {36, 140, 135, 40, 40, 95, 70, 80};
   CitiesGrid.Sorts = true;
+  CitiesGrid.HeaderWords = true;
 }
 
 // The default factors of both score groups, and the technology grid's row order.
@@ -187,6 +189,7 @@ void TForm1::SetUpAnarchyGroup() {
 // The pages beyond the design: the map's modes, an empty map and grid.
 void TForm1::SetUpWorldPages() {
   WorldMapModeSelect.Items = {kMapModeNames.begin(), kMapModeNames.end()};
+  WorldMapModeSelect.ItemWords = true;
   WorldMapModeSelect.Select(0);
   DrawWorldMap();
   PrintCitiesPage();
@@ -358,7 +361,7 @@ std::optional<std::string> TForm1::LoadFileIfWhole(const std::string& path) {
   // No donor: the records of the shown model stay its own until the new one is known whole.
   ReadSave read = ReadSaveFile(path, nullptr);
   if (!read.Model) return read.Error;
-  if (read.Model->Damage.Damaged) return path + ": " + DamageWarning(*read.Model);
+  if (read.Model->Damage.Damaged) return path + ": " + DamageWarning(*read.Model).English();
   lastLoadModified_ = read.Modified;
   Run([&] { ShowLoadedModel(std::move(read.Model), path, read.Date); });
   return std::nullopt;
@@ -396,8 +399,8 @@ void TForm1::ShowLoadedModel(std::unique_ptr<GameModel> fresh, const std::string
   });
 
   if (m.Damage.Damaged) {
-    const std::string warning = DamageWarning(m);
-    lastLoad_.Warnings.push_back(warning);
+    const WindowText warning = DamageWarning(m);
+    lastLoad_.Warnings.push_back(warning.English());
     host_.ShowWarning(warning);
   } else if (historyGrowsWithLoads_) {
     Run([&] { KeepShownSaveInHistory(); });

@@ -37,8 +37,9 @@ class FormHost {
   virtual std::optional<std::string> ChooseSaveFile() = 0;
   // The toolkit's error report (a message box in the desktop window).
   virtual void ShowError(const std::string& message) = 0;
-  // Something the user should know about a save that did load (e.g. damage).
-  virtual void ShowWarning(const std::string& message) = 0;
+  // Something the user should know about a save that did load (e.g. damage), in the
+  // program's words (ui/window_text.h).
+  virtual void ShowWarning(const WindowText& message) = 0;
 };
 
 struct LoadStatus {
@@ -214,7 +215,7 @@ class TForm1 {
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
-  std::string PlotDescription(int32_t column, int32_t row) const;
+  WindowText PlotDescription(int32_t column, int32_t row) const;
 
   // ---- Handlers and operations under their window names ----
   void FormCreate();

@@ -35,7 +35,7 @@ class FileListHost : public FormHost {
   std::optional<std::string> File;
   std::optional<std::string> ChooseSaveFile() override { return File; }
   void ShowError(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
+  void ShowWarning(const WindowText&) override {}
 };
 
 // One file read for the history: its digest when it loaded whole, else why it is left out.

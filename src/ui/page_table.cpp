@@ -1,6 +1,7 @@
 #include "ui/page_table.h"
 
 #include "ui/form.h"
+#include "ui/window_text.h"
 
 namespace varnak::ui {
 namespace {
@@ -37,9 +38,9 @@ std::span<const PageRow> PageTable() {
       {kOrdoPage,      "Ordo",       false,  WithAnalysis,             nullptr,                false, {}},
       {kAttitudesPage, "Attitudes",  false,  WithAnalysis,             &F::PrintLeaderAttitude, false, {}},
       {kTerrainPage,   "Terrain",    false,  WithAnalysis,             &F::CountTerrain,       false, {}},
-      {kWorldPage,     "World",      true,   WithAnalysisUnrestricted, &F::DrawWorldMap,       true,  kWorldControls},
-      {kCitiesPage,    "Cities",     true,   WithAnalysisUnrestricted, &F::PrintCitiesPage,    true,  kCitiesControls},
-      {kHistoryPage,   "History",    true,   WithHistory,              &F::ShowHistoryOfLoad,  false, kHistoryControls},
+      {kWorldPage,     QT_TRANSLATE_NOOP("Window", "World"),      true,   WithAnalysisUnrestricted, &F::DrawWorldMap,       true,  kWorldControls},
+      {kCitiesPage,    QT_TRANSLATE_NOOP("Window", "Cities"),     true,   WithAnalysisUnrestricted, &F::PrintCitiesPage,    true,  kCitiesControls},
+      {kHistoryPage,   QT_TRANSLATE_NOOP("Window", "History"),    true,   WithHistory,              &F::ShowHistoryOfLoad,  false, kHistoryControls},
   };
   // Teams: the Leaders view writes both grids. Reloads: CheckValues writes it as the load
   // begins and whenever Edit11 changes. Ordo: its score group, computed with the Base

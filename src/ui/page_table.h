@@ -42,6 +42,8 @@ struct PageControl {
 
 struct PageRow {
   PageId Id;
+  // The design's caption as it stands; a page beyond the design's has the program's own
+  // words, marked (ui/window_text.h), which the desktop shows translated.
   const char* Caption;
   bool BeyondDesign;  // placed after the design's pages
   PageShown Shown;

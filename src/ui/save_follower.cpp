@@ -117,7 +117,7 @@ FollowResult SaveFollower::Follow(TForm1& form) {
   if (newest == failed_) {  // unchanged since it failed: it is what the game wrote
     reported_ = newest;
     result.Report = failure_;
-    result.Status = "Following " + folder_ + ": " + name + " is damaged";
+    result.Status = {QT_TRANSLATE_NOOP("Window", "Following %1: %2 is damaged"), {folder_, name}};
     return result;
   }
   const PlayerChoices choices(form);
@@ -130,7 +130,7 @@ FollowResult SaveFollower::Follow(TForm1& form) {
   choices.Restore(form);
   shown_ = newest;
   result.Loaded = true;
-  result.Status = "Following " + folder_ + ": loaded the newer save " + name;
+  result.Status = {QT_TRANSLATE_NOOP("Window", "Following %1: loaded the newer save %2"), {folder_, name}};
   return result;
 }
 

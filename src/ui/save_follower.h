@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_text.h"
+
 namespace varnak::ui {
 
 class TForm1;
@@ -37,7 +39,7 @@ std::vector<std::string> PathsToWatch(const std::string& folder);
 struct FollowResult {
   bool Loaded = false;       // a newer save is now shown
   bool LookAgain = false;    // the newest save is not settled yet: look again after a pause
-  std::string Status;        // for the status bar; empty when there is nothing new to say
+  WindowText Status;         // for the status bar; empty when there is nothing new to say
   std::optional<std::string> Report;  // a save that stays unloadable, told to the user once
 };
 

@@ -9,12 +9,13 @@ namespace varnak::ui {
 namespace {
 
 // A player as either save names it; a slot neither names is called by its number.
-std::string PlayerOf(int32_t slot, const SaveDigest& here, const SaveDigest& there) {
-  if (!ValidSlot(slot)) return "player " + std::to_string(slot);
-  const auto s = static_cast<size_t>(slot);
-  if (!here.Shown.PlayerNames[s].empty()) return here.Shown.PlayerNames[s];
-  if (!there.Shown.PlayerNames[s].empty()) return there.Shown.PlayerNames[s];
-  return "player " + std::to_string(slot);
+TextPart PlayerOf(int32_t slot, const SaveDigest& here, const SaveDigest& there) {
+  if (ValidSlot(slot)) {
+    const auto s = static_cast<size_t>(slot);
+    if (!here.Shown.PlayerNames[s].empty()) return TextPart(here.Shown.PlayerNames[s]);
+    if (!there.Shown.PlayerNames[s].empty()) return TextPart(there.Shown.PlayerNames[s]);
+  }
+  return TextPart("player " + std::to_string(slot));
 }
 
 // The date of `turn` as the replay log writes it beside its lines.
@@ -30,20 +31,20 @@ const ReplayEntry* LineAt(const SaveDigest& d, int64_t line) {
 }
 
 // A replay line as the sentence quotes it; its colour too when both lines read the same.
-std::string Quoted(const SaveDigest& d, const ReplayEntry* line, bool withColour) {
-  if (d.Shown.ReplayWithheld) return "withheld";
-  if (line == nullptr) return "no line";
+TextPart Quoted(const SaveDigest& d, const ReplayEntry* line, bool withColour) {
+  if (d.Shown.ReplayWithheld) return Word(QT_TRANSLATE_NOOP("Window", "withheld"));
+  if (line == nullptr) return Word(QT_TRANSLATE_NOOP("Window", "no line"));
   std::string text = "\"" + ToUtf8(d.ReplayText(*line), d.Shown.Page) + "\"";
   if (withColour) {
     const Color c = ReplayLineColor(d.ReplayText(*line), line->Kind);
-    text += Format(" in #%02X%02X%02X", c.R, c.G, c.B);
+    text += Format(" (#%02X%02X%02X)", c.R, c.G, c.B);
   }
-  return text;
+  return TextPart(std::move(text));
 }
 
-std::string ValueOf(const SaveDigest& d, int32_t slot, int32_t value) {
+TextPart ValueOf(const SaveDigest& d, int32_t slot, int32_t value) {
   const bool withheld = !ValidSlot(slot) || d.Shown.SeriesWithheld[static_cast<size_t>(slot)];
-  return withheld ? "withheld" : std::to_string(value);
+  return withheld ? Word(QT_TRANSLATE_NOOP("Window", "withheld")) : TextPart(std::to_string(value));
 }
 
 }  // namespace
@@ -72,21 +73,21 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
   return d;
 }
 
-std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
-                               const SaveDigest& there, std::string_view thereName) {
-  const std::string_view thereFile = thereName.empty() ? std::string_view(there.File) : thereName;
+WindowText DescribeDifference(const SaveDifference& difference, const SaveDigest& here, const SaveDigest& there,
+                              std::string_view thereName) {
+  const std::string thereFile(thereName.empty() ? std::string_view(there.File) : thereName);
   if (difference.Series >= 0 && difference.Series < kRecordedSeries) {
-    return std::string(kRecordedSeriesNames[difference.Series]) + " of " +
-           PlayerOf(difference.Slot, here, there) + " at turn " + std::to_string(difference.Turn) + ": " +
-           ValueOf(here, difference.Slot, difference.HereValue) + " here, " +
-           ValueOf(there, difference.Slot, difference.ThereValue) + " in " + std::string(thereFile);
+    return {QT_TRANSLATE_NOOP("Window", "%1 of %2 at turn %3: %4 here, %5 in %6"),
+            {TextPart(std::string(kRecordedSeriesNames[difference.Series])), PlayerOf(difference.Slot, here, there),
+             TextPart(std::to_string(difference.Turn)), ValueOf(here, difference.Slot, difference.HereValue),
+             ValueOf(there, difference.Slot, difference.ThereValue), TextPart(thereFile)}};
   }
   const ReplayEntry* a = LineAt(here, difference.HereLine);
   const ReplayEntry* b = LineAt(there, difference.ThereLine);
   const bool sameText = a != nullptr && b != nullptr && here.ReplayText(*a) == there.ReplayText(*b);
-  return "Replay log at turn " + std::to_string(difference.Turn) + " (" +
-         LogDate(here.Setup.GameSpeed, difference.Turn) + "): " + Quoted(here, a, sameText) + " here, " +
-         Quoted(there, b, sameText) + " in " + std::string(thereFile);
+  return {QT_TRANSLATE_NOOP("Window", "Replay log at turn %1 (%2): %3 here, %4 in %5"),
+          {TextPart(std::to_string(difference.Turn)), TextPart(LogDate(here.Setup.GameSpeed, difference.Turn)),
+           Quoted(here, a, sameText), Quoted(there, b, sameText), TextPart(thereFile)}};
 }
 
 }  // namespace varnak::ui

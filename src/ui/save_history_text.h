@@ -8,6 +8,7 @@
 
 #include "analysis/save_history.h"
 #include "ui/form.h"
+#include "ui/window_text.h"
 
 namespace varnak::ui {
 
@@ -22,7 +23,7 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
 // One sentence naming what differed first between `here` and `there`, whose, and both
 // values, e.g. "Score of Aurelia at turn 87: 351 here, 349 in AutoSave_90.sav"; `there`
 // named by `thereName` where given, else by its file as given.
-std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
-                               const SaveDigest& there, std::string_view thereName = {});
+WindowText DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
+                              const SaveDigest& there, std::string_view thereName = {});
 
 }  // namespace varnak::ui

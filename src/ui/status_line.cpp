@@ -14,8 +14,9 @@ std::optional<StatusLine> StatusAfterLoad(const TForm1& form, int64_t loadMillis
   const GameModel& m = form.Model();
   std::string date = PlainYear(m.CurrentYear);
   if (!m.CurrentMonth.empty()) date += " " + m.CurrentMonth;  // a name from the game's table
-  line.TurnAndDate = Format("Turn %d, ", m.CurrentTurn) + date;
-  line.LoadTime = Format("Loaded in %lld ms", static_cast<long long>(loadMilliseconds));
+  line.TurnAndDate = {QT_TRANSLATE_NOOP("Window", "Turn %1, %2"), {Format("%d", m.CurrentTurn), date}};
+  line.LoadTime = {QT_TRANSLATE_NOOP("Window", "Loaded in %1 ms"),
+                   {Format("%lld", static_cast<long long>(loadMilliseconds))}};
   return line;
 }
 

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "ui/window_text.h"
+
 namespace varnak::ui {
 
 class TForm1;
 
 struct StatusLine {
   std::string File;         // the file's name, without its folder
-  std::string TurnAndDate;  // "Turn 120, 1850AD June"
-  std::string LoadTime;     // "Loaded in 85 ms"
+  WindowText TurnAndDate;   // "Turn 120, 1850AD June"
+  WindowText LoadTime;      // "Loaded in 85 ms"
 };
 
 // What the status bar says after a load that took `loadMilliseconds`; nothing when no

@@ -1,5 +1,7 @@
 #include "ui/text_encoding.h"
 
+#include "ui/window_text.h"
+
 namespace varnak::ui {
 
 std::string_view TextEncodingName(TextEncoding encoding) {
@@ -24,14 +26,15 @@ CodePage CodePageOf(TextEncoding encoding, CodePage chosen) {
 
 std::string TextEncodingCaption(TextEncoding encoding, std::optional<CodePage> chosen) {
   switch (encoding) {
-    case TextEncoding::Cp1252: return "Western (Windows-1252)";
-    case TextEncoding::Cp1251: return "Cyrillic (Windows-1251)";
-    case TextEncoding::Latin1: return "Latin-1";
+    case TextEncoding::Cp1252: return QT_TRANSLATE_NOOP("Window", "Western (Windows-1252)");
+    case TextEncoding::Cp1251: return QT_TRANSLATE_NOOP("Window", "Cyrillic (Windows-1251)");
+    case TextEncoding::Latin1: return QT_TRANSLATE_NOOP("Window", "Latin-1");
     case TextEncoding::Auto: break;
   }
-  if (!chosen) return "Auto";
+  if (!chosen) return QT_TRANSLATE_NOOP("Window", "Auto");
   // Auto chooses between the two scripts the game is written in.
-  return *chosen == CodePage::Cp1251 ? "Auto (Cyrillic)" : "Auto (Western)";
+  return *chosen == CodePage::Cp1251 ? QT_TRANSLATE_NOOP("Window", "Auto (Cyrillic)")
+                                      : QT_TRANSLATE_NOOP("Window", "Auto (Western)");
 }
 
 }  // namespace varnak::ui

@@ -36,11 +36,16 @@ constexpr const char* kPartsMark = "\xE2\x86\xB3";  // where a line parts from t
 }  // namespace
 
 void TForm1::SetUpHistoryPage() {
-  static constexpr const char* kHeaders[] = {"", "Turn", "Date", "Sessions", "File", "Where the line parts"};
+  static constexpr const char* kHeaders[] = {
+      "", QT_TRANSLATE_NOOP("Window", "Turn"), QT_TRANSLATE_NOOP("Window", "Date"),
+      QT_TRANSLATE_NOOP("Window", "Sessions"), QT_TRANSLATE_NOOP("Window", "File"),
+      QT_TRANSLATE_NOOP("Window", "Where the line parts")};
   HistoryGrid.ColumnWidths = {28, 45, 80, 60, 190, 420};
   for (int c = 0; c < HistoryGrid.Columns; ++c) HistoryGrid.Cell(c, 0) = kHeaders[c];
   HistoryGrid.Opens = true;
+  HistoryGrid.HeaderWords = true;
   HistoryGrid.IndentColumn = 4;
+  HistoryGrid.SentenceColumn = 5;
   HistoryGameSelect.Clear();
   Pages[kHistoryPage].Visible = false;  // until saves are read together
 }
@@ -98,6 +103,7 @@ void TForm1::PrintHistoryPage() {
 
   historyRows_.clear();
   HistoryGrid.Indent.clear();
+  HistoryGrid.Sentences.clear();
   std::vector<std::vector<std::string>> rows;
   if (game) {
     const GameHistory& g = games[*game];
@@ -108,11 +114,12 @@ void TForm1::PrintHistoryPage() {
       const bool parts = step.PartsFrom && step.Parts;
       std::string mark = shown && save.File == *shown ? kShownMark : "";
       if (parts) mark += kPartsMark;
+      WindowText sentence;
+      if (parts)
+        sentence = DescribeDifference(*step.Parts, save, digests[*step.PartsFrom], FileName(digests[*step.PartsFrom].File));
       rows.push_back({mark, std::to_string(save.Turn), save.Shown.Date, std::to_string(save.Sessions),
-                      FileName(save.File),
-                      parts ? DescribeDifference(*step.Parts, save, digests[*step.PartsFrom],
-                                                 FileName(digests[*step.PartsFrom].File))
-                            : std::string()});
+                      FileName(save.File), sentence.English()});
+      HistoryGrid.Sentences.push_back(std::move(sentence));
       historyRows_.push_back(step.Save);
       HistoryGrid.Indent.push_back(depths[i]);
     }

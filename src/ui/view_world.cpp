@@ -13,14 +13,17 @@ namespace {
 
 size_t At(int32_t i) { return static_cast<size_t>(i); }
 
-constexpr const char* kCityHeaders[] = {"\xE2\x84\x96", "City",    "Owner",      "X",
-                                        "Y",            "Founded", "Population", "Culture"};
+constexpr const char* kCityHeaders[] = {
+    "\xE2\x84\x96", QT_TRANSLATE_NOOP("Window", "City"),    QT_TRANSLATE_NOOP("Window", "Owner"),
+    "X",            "Y",                                    QT_TRANSLATE_NOOP("Window", "Founded"),
+    QT_TRANSLATE_NOOP("Window", "Population"), QT_TRANSLATE_NOOP("Window", "Culture")};
 constexpr int kCityColumns = 8;
 
+// The game's name of a code as its table has it; `none` (marked) for no code.
 template <size_t N>
-std::string CodeName(const std::array<std::string_view, N>& table, int32_t code, const char* none) {
-  if (code < 0) return none;
-  return At(code) < N ? std::string(table[At(code)]) : "Unknown";
+TextPart CodeName(const std::array<std::string_view, N>& table, int32_t code, const char* none) {
+  if (code < 0) return Word(none);
+  return At(code) < N ? TextPart(std::string(table[At(code)])) : Word(QT_TRANSLATE_NOOP("Window", "Unknown"));
 }
 
 MapMode ModeOf(const SelectControl& box) {
@@ -167,21 +170,26 @@ bool TForm1::UserOpenCity(int row) {
   return true;
 }
 
-std::string TForm1::PlotDescription(int32_t column, int32_t row) const {
+WindowText TForm1::PlotDescription(int32_t column, int32_t row) const {
   const GameModel& m = *model_;
   if (WorldMap.Picture.Width == 0 || !m.PlotTable.Holds(column, row)) return {};
   const TPlotRec& plot = m.PlotTable.At(row, column);
-  std::string text = Format("X %d, Y %d: ", column, row);
-  text += CodeName(reference::PlotTypeNames, plot.PlotType, "Unknown");
-  text += ", " + CodeName(reference::TerrainNames, plot.TerrainType, "Unknown");
-  text += ", " + CodeName(reference::FeatureNames, plot.FeatureType, "no feature");
-  text += ", " + CodeName(reference::BonusNames, plot.BonusType, "no resource");
-  text += "; owner: " + (plot.Owner < kSlotCount ? PlayerName(plot.Owner) : std::string("nobody"));
+  const char* const unknown = QT_TRANSLATE_NOOP("Window", "Unknown");
+  WindowText text{QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7"),
+                  {Format("%d", column), Format("%d", row), CodeName(reference::PlotTypeNames, plot.PlotType, unknown),
+                   CodeName(reference::TerrainNames, plot.TerrainType, unknown),
+                   CodeName(reference::FeatureNames, plot.FeatureType, QT_TRANSLATE_NOOP("Window", "no feature")),
+                   CodeName(reference::BonusNames, plot.BonusType, QT_TRANSLATE_NOOP("Window", "no resource")),
+                   plot.Owner < kSlotCount ? TextPart(PlayerName(plot.Owner)) : Word(QT_TRANSLATE_NOOP("Window", "nobody"))}};
   for (int32_t slot = 0; slot < kSlotCount; ++slot) {
     const auto& cities = m.PlayerCities[At(slot)];
     for (size_t k = 0; k < cities.size(); ++k)
-      if (cities[k].X == column && cities[k].Y == row)
-        return text + "; city: " + CityName(slot, k) + " (" + PlayerName(slot) + ")";
+      if (cities[k].X == column && cities[k].Y == row) {
+        text.Pattern = QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7; city: %8 (%9)");
+        text.Parts.push_back(CityName(slot, k));
+        text.Parts.push_back(PlayerName(slot));
+        return text;
+      }
   }
   return text;
 }

@@ -133,14 +133,18 @@ MapPicture DrawMapPicture(const PlotGrid& plots, MapMode mode, const MapPalette&
 
 namespace {
 
+// `whose` is a marked pattern, "%1, nobody's": the terrain's name (the game's, as the
+// "Terrain" page shows it) goes in as it is.
 void AddFadedTerrain(std::vector<LegendEntry>& legend, const MapPalette& palette, const char* whose) {
   for (size_t t = 0; t < kTerrains; ++t) {
     const TPlotRec flat{t < 5 || t > 6 ? int16_t{2} : int16_t{3}, static_cast<int16_t>(t), -1, -1};
-    legend.push_back({std::string(reference::TerrainNames[t]) + whose, palette.Faded(flat)});
+    legend.push_back({{whose, {std::string(reference::TerrainNames[t])}}, palette.Faded(flat)});
   }
   const TPlotRec unknown{-1, -1, -1, -1};
-  legend.push_back({std::string("Unknown code") + whose, palette.Faded(unknown)});
+  legend.push_back({{whose, {Word(QT_TRANSLATE_NOOP("Window", "Unknown code"))}}, palette.Faded(unknown)});
 }
+
+WindowText Words(const char* marked) { return {marked, {}}; }
 
 }  // namespace
 
@@ -150,30 +154,32 @@ std::vector<LegendEntry> MapLegend(MapMode mode, const MapPalette& palette,
   switch (mode) {
     case MapMode::Political:
       for (const NamedPlayer& p : players)
-        if (ValidSlot(p.Slot)) legend.push_back({p.Name, palette.Players()[static_cast<size_t>(p.Slot)]});
-      AddFadedTerrain(legend, palette, ", nobody's");
+        if (ValidSlot(p.Slot)) legend.push_back({WindowText::Plain(p.Name), palette.Players()[static_cast<size_t>(p.Slot)]});
+      AddFadedTerrain(legend, palette, QT_TRANSLATE_NOOP("Window", "%1, nobody's"));
       break;
     case MapMode::Terrain: {
       for (size_t t = 0; t < kTerrains; ++t) {
         const TPlotRec flat{t == 5 || t == 6 ? int16_t{3} : int16_t{2}, static_cast<int16_t>(t), -1, -1};
-        legend.push_back({std::string(reference::TerrainNames[t]), palette.Terrain(flat)});
+        legend.push_back({WindowText::Plain(std::string(reference::TerrainNames[t])), palette.Terrain(flat)});
       }
-      legend.push_back({"Mountain plot", palette.Terrain(TPlotRec{kPeak, 0, -1, -1})});
-      legend.push_back({"Hill plot (on grassland)", palette.Terrain(TPlotRec{kHill, 0, -1, -1})});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Mountain plot")), palette.Terrain(TPlotRec{kPeak, 0, -1, -1})});
+      legend.push_back(
+          {Words(QT_TRANSLATE_NOOP("Window", "Hill plot (on grassland)")), palette.Terrain(TPlotRec{kHill, 0, -1, -1})});
       for (size_t f = 0; f < kFeatures; ++f) {
         const TPlotRec featured{2, 0, static_cast<int16_t>(f), -1};
-        legend.push_back({std::string(reference::FeatureNames[f]) + " (on grassland)", palette.Terrain(featured)});
+        legend.push_back({{QT_TRANSLATE_NOOP("Window", "%1 (on grassland)"), {std::string(reference::FeatureNames[f])}},
+                          palette.Terrain(featured)});
       }
-      legend.push_back({"Unknown code", kUnknownCodeColour});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Unknown code")), kUnknownCodeColour});
       break;
     }
     case MapMode::Resources:
-      legend.push_back({"Strategic resource", ResourceKindColour(ResourceKind::Strategic)});
-      legend.push_back({"Food resource", ResourceKindColour(ResourceKind::Food)});
-      legend.push_back({"Luxury resource", ResourceKindColour(ResourceKind::Luxury)});
-      legend.push_back({"Culture resource", ResourceKindColour(ResourceKind::Culture)});
-      legend.push_back({"Unknown resource", kUnknownCodeColour});
-      AddFadedTerrain(legend, palette, ", no resource");
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Strategic resource")), ResourceKindColour(ResourceKind::Strategic)});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Food resource")), ResourceKindColour(ResourceKind::Food)});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Luxury resource")), ResourceKindColour(ResourceKind::Luxury)});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Culture resource")), ResourceKindColour(ResourceKind::Culture)});
+      legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Unknown resource")), kUnknownCodeColour});
+      AddFadedTerrain(legend, palette, QT_TRANSLATE_NOOP("Window", "%1, no resource"));
       break;
   }
   return legend;

@@ -12,13 +12,15 @@
 
 #include "model/game_model.h"
 #include "ui/controls.h"
+#include "ui/window_text.h"
 
 namespace varnak::ui {
 
 enum class MapMode : int { Political, Terrain, Resources };
 inline constexpr int kMapModeCount = 3;
-inline constexpr std::array<const char*, kMapModeCount> kMapModeNames = {"Political", "Terrain",
-                                                                        "Resources"};
+inline constexpr std::array<const char*, kMapModeCount> kMapModeNames = {
+    QT_TRANSLATE_NOOP("Window", "Political"), QT_TRANSLATE_NOOP("Window", "Terrain"),
+    QT_TRANSLATE_NOOP("Window", "Resources")};
 
 // The colour of every code a plot table may hold, for each mode. Built from the
 // players' colours, which the political picture uses exactly.

@@ -373,14 +373,15 @@ void DesktopHabitsTest::theViewMenuListsThePagesAndKeysMoveBetweenThem() {
   Shown s;
   QStringList pages = Texts(s.Get<QMenu>("ViewMenu"));
   // The pages shown (not History, before saves are read together), the two steps between
-  // them, then the text encoding.
+  // them, then the text encoding and the language.
   int shown = 0;
   for (int i = 0; i < s.w.PageControl()->count(); ++i) shown += s.w.PageControl()->isTabVisible(i) ? 1 : 0;
   QCOMPARE(shown, s.w.PageControl()->count() - 1);
-  QCOMPARE(pages.size(), shown + 3);
+  QCOMPARE(pages.size(), shown + 4);
   QCOMPARE(pages.front(), QStringLiteral("Base"));
-  QCOMPARE(pages[pages.size() - 2], QStringLiteral("&Next Page"));
-  QCOMPARE(pages.back(), QStringLiteral("Text encoding"));
+  QCOMPARE(pages[pages.size() - 3], QStringLiteral("&Next Page"));
+  QCOMPARE(pages[pages.size() - 2], QStringLiteral("Text encoding"));
+  QCOMPARE(pages.back(), QStringLiteral("&Language"));
   s.ShowPage("Base");
   QTest::keyClick(&s.w, Qt::Key_PageDown, Qt::ControlModifier);
   QCOMPARE(s.w.PageControl()->currentIndex(), 1);

@@ -546,7 +546,7 @@ void MainWindowTest::theMapZoomsPansFitsAndDescribesThePlots() {
   const QPointF capital = canvas->PixelOf(12, 10);  // Aurelia's capital
   QTest::mouseMove(canvas, capital.toPoint());
   auto* hover = s.Get<QLabel>("WorldMapHover");
-  QCOMPARE(hover->text(), QString::fromStdString(s.w.Form().PlotDescription(12, 10)));
+  QCOMPARE(hover->text(), QString::fromStdString(s.w.Form().PlotDescription(12, 10).English()));
   QVERIFY(hover->text().contains(QStringLiteral("city: Roma (Aurelia)")));
 
   QTest::mouseClick(s.Get<QPushButton>("WorldMapFit"), Qt::LeftButton);

@@ -119,13 +119,13 @@ const std::vector<PlainCase>& Cases() {
          const auto& city = s.w.Form().Model().PlayerCities[0][0];
          auto* canvas = s.Get<varnak::gui::MapCanvas>("WorldMapCanvas");
          QTest::mouseMove(canvas, canvas->PixelOf(city.X, city.Y).toPoint());
-         return Seen{Displayed(s.Get<QLabel>("WorldMapHover")), Q(s.w.Form().PlotDescription(city.X, city.Y))};
+         return Seen{Displayed(s.Get<QLabel>("WorldMapHover")), Q(s.w.Form().PlotDescription(city.X, city.Y).English())};
        }},
       {"the map's legend", "World", kNick,
        [](Shown& s, DialogWatcher&, const std::string&) {
          const std::vector<varnak::ui::LegendEntry>& legend = s.w.Form().WorldMap.Legend;
          for (size_t i = 0; i < legend.size(); ++i)
-           if (Q(legend[i].Text) == kNick)
+           if (Q(legend[i].Text.English()) == kNick)
              return Seen{s.Get<QListWidget>("WorldMapLegend")->item(static_cast<int>(i))->text(), kNick};
          return Seen{QString(), kNick};
        }},

@@ -8,20 +8,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/qt/language_menu.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup.h"
 
 namespace varnak::fixture {
 
 // Starts a suite of the desktop as the program starts: what its windows remember goes to
-// `settings`, never to the user's, and the offscreen platform's note on every layout
-// change (that it keeps no size hints) is not printed. The settings are an INI file on
-// every system: on Windows the native store is the registry, which setPath does not move.
+// `settings`, never to the user's, the window speaks English whatever the system's
+// language, and the offscreen platform's note on every layout change (that it keeps no
+// size hints) is not printed. The settings are an INI file on every system: on Windows
+// the native store is the registry, which setPath does not move.
 inline void StartDesktopSuite(const QTemporaryDir& settings) {
-  gui::SetUpApplication();
   QSettings::setDefaultFormat(QSettings::IniFormat);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  gui::SetUpApplication();
+  gui::UseLanguage(ui::Language::English);
   static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.contains(QLatin1String("does not support propagateSizeHints"))) standard(type, context, text);

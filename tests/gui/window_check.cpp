@@ -112,9 +112,13 @@ void Check(Differences& d, gui::LogView* w, const ui::LogControl& c) {
 void Check(Differences& d, QComboBox* w, const ui::SelectControl& c) {
   QStringList shown;
   for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
-  d.Same("items", shown, Items(c.Items));
+  // The program's own words in the language shown; the design's and the save's as they are.
+  const auto word = [&c](const std::string& text) { return c.ItemWords ? gui::WindowWord(text) : ToQt(text); };
+  QStringList held;
+  for (const std::string& item : c.Items) held << word(item);
+  d.Same("items", shown, held);
   d.Same("selected", w->currentIndex(), c.Selected);
-  d.Same("text", w->currentText(), ToQt(c.Text));
+  d.Same("text", w->currentText(), word(c.Text));
   d.Same("editable", w->isEditable(), c.Editable);
   d.Same("visible", !w->isHidden(), c.Visible);
 }
@@ -133,7 +137,7 @@ void Check(Differences& d, QTableWidget* w, const ui::GridControl& c) {
   for (int col = 0; col < c.Columns; ++col) {
     const QTableWidgetItem* header = w->horizontalHeaderItem(col);
     headers << (header ? header->text() : QString());
-    heldHeaders << ToQt(c.Cell(col, 0));
+    heldHeaders << (c.HeaderWords ? gui::WindowWord(c.Cell(col, 0)) : ToQt(c.Cell(col, 0)));
     widths << w->columnWidth(col);
   }
   d.Same("headers", headers, heldHeaders);
@@ -192,7 +196,7 @@ void Check(Differences& d, gui::WorldMapView* w, const ui::MapControl& c) {
   d.Same("pixels that differ", wrong, 0);
   QStringList legend, held;
   for (int i = 0; i < w->Legend()->count(); ++i) legend << w->Legend()->item(i)->text();
-  for (const ui::LegendEntry& entry : c.Legend) held << ToQt(entry.Text);
+  for (const ui::LegendEntry& entry : c.Legend) held << gui::Translated(entry.Text);
   d.Same("legend", legend, held);
 }
 
@@ -208,7 +212,8 @@ QStringList WindowDifferences(gui::MainWindow& window) {
   tabs.Same("pages", pages->count(), ui::kPageCount);
   for (int i = 0; i < ui::kPageCount && i < pages->count(); ++i) {
     const ui::Page& page = form.Pages[static_cast<size_t>(i)];
-    tabs.Same("page caption", pages->tabText(i), ToQt(page.Caption));
+    const bool words = ui::PageTable()[static_cast<size_t>(i)].BeyondDesign;
+    tabs.Same("page caption", pages->tabText(i), words ? gui::WindowWord(page.Caption) : ToQt(page.Caption));
     tabs.Same("page visible", pages->isTabVisible(i), page.Visible);
   }
   // The window renders a page as it comes on the screen: show each one as a user would.

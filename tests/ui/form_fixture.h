@@ -22,7 +22,7 @@ class RecordingHost : public ui::FormHost {
   std::vector<std::string> Warnings;
   std::optional<std::string> ChooseSaveFile() override { return NextFile; }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
-  void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
+  void ShowWarning(const ui::WindowText& message) override { Warnings.push_back(message.English()); }
 };
 
 // Two named, living players on teams 0 and 1 that have met; slots 2..18 empty,

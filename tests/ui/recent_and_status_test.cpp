@@ -45,9 +45,9 @@ TEST(StatusLine, NamesTheFileItsTurnAndDateAndTheLoadTime) {
   ASSERT_TRUE(line);
   EXPECT_EQ(line->File, "status.sav");
   const GameModel& m = f.Form.Model();
-  EXPECT_EQ(line->TurnAndDate, "Turn " + std::to_string(m.CurrentTurn) + ", " + ui::PlainYear(m.CurrentYear) +
+  EXPECT_EQ(line->TurnAndDate.English(), "Turn " + std::to_string(m.CurrentTurn) + ", " + ui::PlainYear(m.CurrentYear) +
                                    (m.CurrentMonth.empty() ? "" : " " + m.CurrentMonth));
-  EXPECT_EQ(line->LoadTime, "Loaded in 85 ms");
+  EXPECT_EQ(line->LoadTime.English(), "Loaded in 85 ms");
   f.Host.NextFile = "/nonexistent/x.sav";
   f.Form.UserLoad();
   EXPECT_FALSE(ui::StatusAfterLoad(f.Form, 3));  // the window still shows status.sav

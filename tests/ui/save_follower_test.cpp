@@ -86,7 +86,7 @@ TEST(SaveFollower, LoadsANewerSaveOnceWholeAndKeepsTheChoices) {
   r = follower.Follow(f.Form);
   ASSERT_TRUE(r.Loaded);
   EXPECT_FALSE(r.Report);
-  EXPECT_NE(r.Status.find("turn-11.sav"), std::string::npos) << r.Status;
+  EXPECT_NE(r.Status.English().find("turn-11.sav"), std::string::npos) << r.Status.English();
   EXPECT_EQ(f.Form.LastLoad().File, next);
   EXPECT_EQ(f.Form.Model().ScoreHistory[0][0], 250);
   EXPECT_TRUE(f.Host.Errors.empty());

@@ -161,14 +161,14 @@ TEST(WorldMap, LegendNamesThePlayersAsTheLeadersGridDoes) {
   f.Show(m);
   const auto& legend = f.Form.WorldMap.Legend;
   ASSERT_GE(legend.size(), 3u);
-  EXPECT_EQ(legend[0].Text, f.Form.LeadersGrid.Cell(1, 1));
+  EXPECT_EQ(legend[0].Text.English(), f.Form.LeadersGrid.Cell(1, 1));
   EXPECT_EQ(legend[0].Swatch, kRedPlayer);
-  EXPECT_EQ(legend[1].Text, "Br\u00e9nnus");
-  EXPECT_EQ(legend[1].Text, f.Form.LeadersGrid.Cell(1, 2));
+  EXPECT_EQ(legend[1].Text.English(), "Br\u00e9nnus");
+  EXPECT_EQ(legend[1].Text.English(), f.Form.LeadersGrid.Cell(1, 2));
   EXPECT_EQ(legend[1].Swatch, kBluePlayer);
   EXPECT_EQ(legend[2].Swatch, f.Form.HistoryChart.Series[5].LineColor);
   SelectMode(f, ui::MapMode::Resources);
-  EXPECT_EQ(legend[0].Text, "Strategic resource");
+  EXPECT_EQ(legend[0].Text.English(), "Strategic resource");
 }
 
 struct VisibilityCase {
@@ -193,7 +193,7 @@ TEST_P(WorldPages, FollowTheAnalysisPagesAndTheRestriction) {
   EXPECT_EQ(f.Form.WorldMap.Picture.Width, shown ? 4 : 0);
   EXPECT_EQ(f.Form.WorldMap.Cities.size(), shown ? 1u : 0u);
   EXPECT_EQ(f.Form.CitiesGrid.Rows, shown ? 2 : 1);
-  EXPECT_EQ(f.Form.PlotDescription(1, 1).empty(), !shown);
+  EXPECT_EQ(f.Form.PlotDescription(1, 1).Empty(), !shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,8 +231,8 @@ TEST_P(MapSizes, PictureTheHeldTable) {
   EXPECT_EQ(picture.Height, c.heldHeight);
   EXPECT_EQ(picture.Rgb.size(), static_cast<size_t>(c.heldWidth) * static_cast<size_t>(c.heldHeight) * 3);
   EXPECT_TRUE(f.Form.WorldMap.Cities.empty());
-  EXPECT_EQ(f.Form.PlotDescription(c.heldWidth, 0), "");
-  EXPECT_EQ(f.Form.PlotDescription(-1, 0), "");
+  EXPECT_TRUE(f.Form.PlotDescription(c.heldWidth, 0).Empty());
+  EXPECT_TRUE(f.Form.PlotDescription(-1, 0).Empty());
   EXPECT_EQ(f.Form.CitiesGrid.Cell(3, 1), std::to_string(c.heldWidth));  // still listed
 }
 
@@ -251,9 +251,9 @@ TEST(WorldMap, DescribesThePlotUnderTheCursor) {
   m.PlotTable.At(0, 3) = Plot(7, 12, 6, 40, 19);
   m.PlayerCities[1].push_back({"Alesia", 1, 2, 30, 4, 250});
   f.Show(m);
-  EXPECT_EQ(f.Form.PlotDescription(1, 2), "X 1, Y 2: Hill, Plains, Forest, Iron; owner: Brennus; city: Alesia (Brennus)");
-  EXPECT_EQ(f.Form.PlotDescription(3, 0), "X 3, Y 0: Unknown, Unknown, Unknown, Unknown; owner: nobody");
-  EXPECT_EQ(f.Form.PlotDescription(0, 0), "X 0, Y 0: Flat, Grassland, no feature, no resource; owner: nobody");
+  EXPECT_EQ(f.Form.PlotDescription(1, 2).English(), "X 1, Y 2: Hill, Plains, Forest, Iron; owner: Brennus; city: Alesia (Brennus)");
+  EXPECT_EQ(f.Form.PlotDescription(3, 0).English(), "X 3, Y 0: Unknown, Unknown, Unknown, Unknown; owner: nobody");
+  EXPECT_EQ(f.Form.PlotDescription(0, 0).English(), "X 0, Y 0: Flat, Grassland, no feature, no resource; owner: nobody");
   ASSERT_EQ(f.Form.WorldMap.Cities.size(), 1u);
   EXPECT_EQ(f.Form.WorldMap.Cities[0].Name, "Alesia");
 }

@@ -105,6 +105,15 @@ void ReportOpening(QTableWidget* grid, const std::string& name, ControlEvents& e
                    [&events, name](int row, int) { events.RowOpened(name, row + 1); });
 }
 
+// A cell's text: the program's sentence in the language shown, else the cell as it is.
+QString CellText(const ui::GridControl& state, int row, int column) {
+  if (column == state.SentenceColumn && row >= 1 && static_cast<size_t>(row) <= state.Sentences.size()) {
+    const ui::WindowText& sentence = state.Sentences[static_cast<size_t>(row - 1)];
+    if (!sentence.Empty()) return Translated(sentence);
+  }
+  return ToQt(state.Cell(column, row));
+}
+
 // A row's place in a tree, as an indent before the text of the grid's indented column.
 QString Indented(const ui::GridControl& state, int row, int column, QString text) {
   if (column != state.IndentColumn || row < 1 || static_cast<size_t>(row) > state.Indent.size()) return text;
@@ -152,31 +161,35 @@ void Render(QLabel* label, const ui::LabelControl& state) {
   SetShown(label, state.Visible);
 }
 
-bool SameItems(const std::vector<std::string>& items, int count, auto&& itemText) {
-  if (static_cast<int>(items.size()) != count) return false;
+bool SameItems(const QStringList& items, int count, auto&& itemText) {
+  if (items.size() != count) return false;
   for (int i = 0; i < count; ++i)
-    if (itemText(i) != ToQt(items[static_cast<size_t>(i)])) return false;
+    if (itemText(i) != items[i]) return false;
   return true;
 }
 
-QStringList ToQtList(const std::vector<std::string>& items) {
+// `words`: the items are the program's words, shown translated.
+QStringList ToQtList(const std::vector<std::string>& items, bool words = false) {
   QStringList list;
   list.reserve(static_cast<qsizetype>(items.size()));
-  for (const std::string& item : items) list.append(ToQt(item));
+  for (const std::string& item : items) list.append(words ? WindowWord(item) : ToQt(item));
   return list;
 }
 
 void Render(QListWidget* list, const ui::ListControl& state) {
-  if (SameItems(state.Items, list->count(), [&](int i) { return list->item(i)->text(); })) return;
+  const QStringList items = ToQtList(state.Items);
+  if (SameItems(items, list->count(), [&](int i) { return list->item(i)->text(); })) return;
   list->clear();
-  list->addItems(ToQtList(state.Items));
+  list->addItems(items);
 }
 
 void Render(QComboBox* box, const ui::SelectControl& state) {
   const QSignalBlocker blocker(box);
-  if (!SameItems(state.Items, box->count(), [&](int i) { return box->itemText(i); })) {
+  const QStringList items = ToQtList(state.Items, state.ItemWords);
+  if (!SameItems(items, box->count(), [&](int i) { return box->itemText(i); })) {
+    // Items in another language keep the choice: it is the window's, set below.
     box->clear();
-    box->addItems(ToQtList(state.Items));
+    box->addItems(items);
   }
   if (QLineEdit* typed = box->lineEdit()) {
     const int cursor = typed->cursorPosition();
@@ -210,7 +223,7 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
   if (grid->rowCount() != state.Rows - 1) grid->setRowCount(state.Rows - 1);
   if (grid->columnCount() != state.Columns) grid->setColumnCount(state.Columns);
   for (int c = 0; c < state.Columns; ++c) {
-    const QString header = ToQt(state.Cell(c, 0));
+    const QString header = state.HeaderWords ? WindowWord(state.Cell(c, 0)) : ToQt(state.Cell(c, 0));
     const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
     if (item == nullptr || item->text() != header)
       grid->setHorizontalHeaderItem(c, new QTableWidgetItem(header));
@@ -222,7 +235,7 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
     appliedWidths = state.ColumnWidths;
   }
   for (int r = 1; r < state.Rows; ++r)
-    for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, Indented(state, r, c, ToQt(state.Cell(c, r))));
+    for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, Indented(state, r, c, CellText(state, r, c)));
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ QString NameOf(ui::TextEncoding encoding) {
 }  // namespace
 
 EncodingMenu::EncodingMenu(QWidget* parent, std::function<void(ui::TextEncoding)> choose)
-    : QMenu(QStringLiteral("Text encoding"), parent) {
+    : QMenu(tr("Text encoding"), parent) {
   setObjectName(QStringLiteral("TextEncodingMenu"));
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
   for (size_t i = 0; i < ui::kTextEncodings.size(); ++i) {
     const ui::TextEncoding encoding = ui::kTextEncodings[i];
-    QAction* entry = addAction(ToQt(ui::TextEncodingCaption(encoding, std::nullopt)));
+    QAction* entry = addAction(WindowWord(ui::TextEncodingCaption(encoding, std::nullopt)));
     entry->setObjectName(QStringLiteral("TextEncoding-") + NameOf(encoding));
     entry->setCheckable(true);
     group->addAction(entry);
@@ -45,11 +45,16 @@ ui::TextEncoding EncodingMenu::Remembered() {
 void EncodingMenu::Render(const ui::TForm1& form) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     const ui::TextEncoding encoding = ui::kTextEncodings[i];
-    const QString caption = ToQt(form.EncodingCaption(encoding));
+    const QString caption = WindowWord(form.EncodingCaption(encoding));
     if (entries_[i]->text() != caption) entries_[i]->setText(caption);
     const bool chosen = form.Encoding() == encoding;
     if (entries_[i]->isChecked() != chosen) entries_[i]->setChecked(chosen);
   }
+}
+
+void EncodingMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) setTitle(tr("Text encoding"));
+  QMenu::changeEvent(event);
 }
 
 }  // namespace varnak::gui

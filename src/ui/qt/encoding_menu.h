@@ -3,6 +3,7 @@
 // keeps it between runs.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <array>
@@ -15,6 +16,8 @@ class QAction;
 namespace varnak::gui {
 
 class EncodingMenu : public QMenu {
+  Q_DECLARE_TR_FUNCTIONS(EncodingMenu)
+
  public:
   // Each entry hands its encoding to `choose` and remembers it for the next run.
   EncodingMenu(QWidget* parent, std::function<void(ui::TextEncoding)> choose);
@@ -24,6 +27,9 @@ class EncodingMenu : public QMenu {
 
   // Ticks the window's choice and words every entry as the window does ("Auto (Cyrillic)").
   void Render(const ui::TForm1& form);
+
+ protected:
+  void changeEvent(QEvent* event) override;  // the title in another language
 
  private:
   std::array<QAction*, ui::kTextEncodings.size()> entries_{};

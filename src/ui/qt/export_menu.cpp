@@ -49,13 +49,14 @@ std::vector<std::string> ExportMenus::NamesOn(const QWidget* page) const {
 }
 
 void ExportMenus::AddActions(QMenu* menu, const std::string& name, bool named) const {
-  const QString what = named ? QStringLiteral(" ") + ToQt(name) : QString();
-  QAction* copy = menu->addAction(QStringLiteral("Copy%1 as CSV").arg(what));
+  // The control's name is the window's (LeadersGrid), the same in every language.
+  const QString what = ToQt(name);
+  QAction* copy = menu->addAction(named ? tr("Copy %1 as CSV").arg(what) : tr("Copy as CSV"));
   QObject::connect(copy, &QAction::triggered, menu, [this, name] { CopyCsv(name); });
-  QAction* csv = menu->addAction(QStringLiteral("Export%1 to CSV...").arg(what));
+  QAction* csv = menu->addAction(named ? tr("Export %1 to CSV...").arg(what) : tr("Export to CSV..."));
   QObject::connect(csv, &QAction::triggered, menu, [this, name] { AskAndSave(name, false); });
   if (dynamic_cast<HistoryChartView*>(widgets_.Widget(name)) != nullptr) {
-    QAction* png = menu->addAction(QStringLiteral("Save%1 as PNG...").arg(what));
+    QAction* png = menu->addAction(named ? tr("Save %1 as PNG...").arg(what) : tr("Save as PNG..."));
     QObject::connect(png, &QAction::triggered, menu, [this, name] { AskAndSave(name, true); });
   }
 }
@@ -73,15 +74,15 @@ bool ExportMenus::SaveCsv(const std::string& name, const QString& path) const {
 
 bool ExportMenus::SavePng(const std::string& name, const QString& path) const {
   if (widgets_.Widget(name)->grab().save(path, "PNG")) return true;
-  ShowMessage(window_, QMessageBox::Warning, QStringLiteral("Cannot write '%1'.").arg(path));
+  ShowMessage(window_, QMessageBox::Warning, tr("Cannot write '%1'.").arg(path));
   return false;
 }
 
 void ExportMenus::AskAndSave(const std::string& name, bool png) const {
   const QString suffix = png ? QStringLiteral("png") : QStringLiteral("csv");
   const QString start = QDir(LastFolder()).filePath(ToQt(name) + QLatin1Char('.') + suffix);
-  const QString filter = png ? QStringLiteral("PNG pictures (*.png)") : QStringLiteral("CSV files (*.csv)");
-  const QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Export"), start, filter);
+  const QString filter = png ? tr("PNG pictures (*.png)") : tr("CSV files (*.csv)");
+  const QString path = QFileDialog::getSaveFileName(window_, tr("Export"), start, filter);
   if (path.isEmpty()) return;
   if (png) SavePng(name, path);
   else SaveCsv(name, path);

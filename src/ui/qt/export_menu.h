@@ -3,6 +3,7 @@
 // File > Export for the page shown. The CSV is the window's own (ui/export_csv.h).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -17,6 +18,8 @@ class QWidget;
 namespace varnak::gui {
 
 class ExportMenus {
+  Q_DECLARE_TR_FUNCTIONS(ExportMenus)
+
  public:
   // Gives every control with a CSV its context menu.
   ExportMenus(ui::TForm1& form, const ControlWidgets& widgets, QWidget* window);

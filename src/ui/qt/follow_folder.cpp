@@ -38,7 +38,7 @@ void MainWindow::FollowFolder(const std::string& folder) {
   connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
   WatchFollowedPaths();
   followAction_->setChecked(true);
-  ShowStatus(QStringLiteral("Following %1").arg(ToQt(folder)));
+  ShowStatus(tr("Following %1").arg(ToQt(folder)));
 }
 
 void MainWindow::WatchFollowedPaths() {
@@ -67,7 +67,7 @@ void MainWindow::LookAtFollowedFolder() {
     return;
   }
   if (result.Loaded) AfterLoad(*form_.LastLoad().File, timer.elapsed());
-  if (!result.Status.empty()) ShowStatus(ToQt(result.Status));
+  if (!result.Status.Empty()) ShowStatus(Translated(result.Status));
   WatchFollowedPaths();
   if (result.LookAgain) settle_->start();
   if (result.Report) ShowMessage(this, QMessageBox::Warning, ToQt(*result.Report));

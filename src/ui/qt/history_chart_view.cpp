@@ -45,7 +45,7 @@ HistoryChartView::HistoryChartView(QWidget* parent) : QWidget(parent) {
   zoom_.SetWindow(ui::WindowLimits(shown_));
   resetZoom_ = new QToolButton(this);
   resetZoom_->setObjectName(QStringLiteral("ResetZoom"));
-  resetZoom_->setText(QStringLiteral("Reset zoom"));
+  resetZoom_->setText(tr("Reset zoom"));
   resetZoom_->hide();
   connect(resetZoom_, &QToolButton::clicked, this, [this] { ResetZoom(); });
 }
@@ -343,12 +343,21 @@ void HistoryChartView::contextMenuEvent(QContextMenuEvent* event) {
 
 void HistoryChartView::resizeEvent(QResizeEvent*) {
   laidOut_ = false;
+  PlaceResetZoom();
+}
+
+void HistoryChartView::PlaceResetZoom() {
   resetZoom_->adjustSize();
   resetZoom_->move(width() - resetZoom_->width() - 6, 6);
 }
 
 void HistoryChartView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) laidOut_ = false;
+  if (event->type() == QEvent::LanguageChange) {
+    resetZoom_->setText(tr("Reset zoom"));
+    PlaceResetZoom();  // another width, still in the corner
+    ClearHover();  // the readout is worded again as the pointer moves
+  }
   QWidget::changeEvent(event);
 }
 

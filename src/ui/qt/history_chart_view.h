@@ -11,6 +11,7 @@
 // save's to choose.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ class QToolButton;
 namespace varnak::gui {
 
 class HistoryChartView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(HistoryChartView)
+
  public:
   explicit HistoryChartView(QWidget* parent = nullptr);
 
@@ -88,6 +91,7 @@ class HistoryChartView : public QWidget {
   void Hover(QPointF at);
   void ClearHover();
   void ZoomChanged();
+  void PlaceResetZoom();  // in the top right corner, as wide as its word
   ui::ChartFrame Frame() const { return ui::ChartFrame(zoom_.Shown(), layout_.Plot); }
 
   ui::ChartControl shown_;  // the window's chart last shown

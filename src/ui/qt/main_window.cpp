@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -30,6 +31,7 @@
 #include "ui/qt/folder_reading.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/encoding_menu.h"
+#include "ui/qt/language_menu.h"
 #include "ui/qt/look.h"
 #include "ui/qt/page_kit.h"
 #include "ui/qt/qt_text.h"
@@ -41,10 +43,13 @@ namespace {
 constexpr int kWidth = 777;
 constexpr int kHeight = 627;
 
-// The Qt side of each row of ui::PageTable(): the builder of the page's content.
+// The Qt side of each row of ui::PageTable(): the builder of the page's content, and for
+// a page beyond the design that labels widgets itself (a tooltip, say), what writes those
+// texts again in another language.
 struct QtPage {
   ui::PageId Id;
   QWidget* (*Build)(const PageKit&);
+  void (*Retranslate)(const PageKit&) = nullptr;
 };
 constexpr QtPage kQtPages[] = {
     {ui::kBasePage, BuildBasePage},         {ui::kMapPage, BuildMapPage},
@@ -53,8 +58,8 @@ constexpr QtPage kQtPages[] = {
     {ui::kPlayerLogPage, BuildPlayerLogPage}, {ui::kReloadsPage, BuildReloadsPage},
     {ui::kPlayerPage, BuildPlayerPage},     {ui::kOrdoPage, BuildOrdoPage},
     {ui::kAttitudesPage, BuildAttitudesPage}, {ui::kTerrainPage, BuildTerrainPage},
-    {ui::kWorldPage, BuildWorldPage},       {ui::kCitiesPage, BuildCitiesPage},
-    {ui::kHistoryPage, BuildHistoryPage},
+    {ui::kWorldPage, BuildWorldPage},       {ui::kCitiesPage, BuildCitiesPage, RetranslateCitiesPage},
+    {ui::kHistoryPage, BuildHistoryPage, RetranslateHistoryPage},
 };
 static_assert(std::size(kQtPages) == ui::kPageCount, "a Qt page for every row of the page table");
 
@@ -72,6 +77,12 @@ std::optional<std::string> DroppedSave(const QMimeData* data) {
     if (url.isLocalFile())  // UTF-8, as the loader takes paths everywhere, in the system's own form
       return QDir::toNativeSeparators(url.toLocalFile()).toStdString();
   return std::nullopt;
+}
+
+// A page's caption as the tab shows it: the design's as it stands, the program's own
+// words translated.
+QString PageCaption(int page, const std::string& caption) {
+  return ui::PageTable()[static_cast<size_t>(page)].BeyondDesign ? WindowWord(caption) : ToQt(caption);
 }
 
 }  // namespace
@@ -98,8 +109,11 @@ MainWindow::MainWindow()
   if (!unplaced.empty()) qFatal("no page shows the control %s", unplaced.front().c_str());
 
   exports_ = std::make_unique<ExportMenus>(form_, widgets_, this);
-  widgets_.Chart("HistoryChart")->SetReadout(
-      [this](int series, int32_t turn) { return ui::ChartReadout(form_, series, turn); });
+  widgets_.Chart("HistoryChart")->SetReadout([this](int series, int32_t turn) -> std::optional<std::string> {
+    const std::optional<ui::WindowText> readout = ui::ChartReadout(form_, series, turn);
+    if (!readout) return std::nullopt;
+    return FromQt(Translated(*readout));
+  });
   BuildMenus();
   BuildStatusBar();
   RestoreSettings();
@@ -107,10 +121,13 @@ MainWindow::MainWindow()
   encodingMenu_ = new EncodingMenu(this, [this](ui::TextEncoding encoding) {
     Dispatch([&] { form_.UserChooseEncoding(encoding); });
   });
-  // Under View, where desktop programs keep how a document's text is shown.
+  // Under View, where desktop programs keep how a document's text is shown, and the
+  // language the window speaks.
   viewMenu_->addSeparator();
   viewMenu_->addMenu(encodingMenu_);
+  viewMenu_->addMenu(new LanguageMenu(this));
   form_.UserChooseEncoding(EncodingMenu::Remembered());
+  RetranslateUi();
 
   Render();
 }
@@ -156,7 +173,7 @@ void MainWindow::BuildPages() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(BuildPage(page.Id, kit));
-    pages_->addTab(scroll, ToQt(form_.Pages[static_cast<size_t>(page.Id)].Caption));
+    pages_->addTab(scroll, PageCaption(page.Id, form_.Pages[static_cast<size_t>(page.Id)].Caption));
   }
   widgets_.FindPages(pages_);
   pageRevision_.assign(static_cast<size_t>(ui::kPageCount), 0);
@@ -172,7 +189,7 @@ void MainWindow::Render() {
   if (windowTitle() != caption) setWindowTitle(caption);
   for (int i = 0; i < ui::kPageCount; ++i) {
     const ui::Page& page = form_.Pages[static_cast<size_t>(i)];
-    const QString text = ToQt(page.Caption);
+    const QString text = PageCaption(i, page.Caption);
     if (pages_->tabText(i) != text) pages_->setTabText(i, text);
     if (pages_->isTabVisible(i) != page.Visible) pages_->setTabVisible(i, page.Visible);
   }
@@ -227,6 +244,26 @@ void MainWindow::LoadFile(const std::string& path) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   RememberSettings();
   QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && !closing_) {
+    RetranslateUi();
+    // The window's words on every page (captions, headers, legends, items): the page on
+    // show now, each other page as it comes on the screen. The state is not touched.
+    Render();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::RetranslateUi() {
+  RetranslateMenus();
+  const PageKit kit(widgets_);
+  for (const QtPage& qt : kQtPages)
+    if (qt.Retranslate != nullptr) qt.Retranslate(kit);
+  // A passing message was worded in the language before; what stays is worded again.
+  statusBar()->clearMessage();
+  ShowStatusLine();
 }
 
 void MainWindow::TextEdited(const std::string& name, const std::string& text) {

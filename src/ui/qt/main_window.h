@@ -7,16 +7,19 @@
 // comes on the screen.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/status_line.h"
 #include "ui/qt/control_widgets.h"
 #include "ui/qt/export_menu.h"
 #include "ui/qt/qt_host.h"
@@ -39,6 +42,8 @@ class EncodingMenu;
 class FolderReading;
 
 class MainWindow : public QMainWindow, private ControlEvents {
+  Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
  public:
   MainWindow();
   ~MainWindow() override;
@@ -76,6 +81,8 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void closeEvent(QCloseEvent* event) override;  // remembers the window
+  // Another language: every text the Qt layer wrote is written again (RetranslateUi).
+  void changeEvent(QEvent* event) override;
 
  private:
   void TextEdited(const std::string& name, const std::string& text) override;
@@ -96,6 +103,12 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void RenderPage(int page);
   void BuildMenus();
   void BuildStatusBar();
+  // Writes every text of the Qt layer's own, and the window's words it shows, in the
+  // language installed now; nothing the user set changes.
+  void RetranslateUi();
+  void RetranslateMenus();
+  static QString AboutText();
+  void ShowStatusLine();
   void RestoreSettings();
   void RememberSettings() const;
   // After a load of `path` that took `ms`: the status bar, the recent files, the folder.
@@ -114,8 +127,18 @@ class MainWindow : public QMainWindow, private ControlEvents {
   std::vector<uint64_t> pageRevision_;  // the rendering each page last showed
   std::unique_ptr<ExportMenus> exports_;
   QLabel* statusParts_[3] = {};
+  std::optional<ui::StatusLine> statusLine_;  // of the save shown, worded as the language asks
+  QMenu* fileMenu_ = nullptr;
+  QAction* openAction_ = nullptr;
+  QAction* openFolderAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
+  QMenu* exportMenu_ = nullptr;
+  QAction* quitAction_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the pages, then how the save's texts are shown
+  QAction* previousAction_ = nullptr;
+  QAction* nextAction_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* aboutAction_ = nullptr;
   QAction* followAction_ = nullptr;
   std::unique_ptr<ui::SaveFollower> follower_;
   QFileSystemWatcher* watcher_ = nullptr;

@@ -35,17 +35,18 @@ void StoreRecentFiles(const ui::RecentFiles& recent) {
   QSettings().setValue(kRecentKey, paths);
 }
 
-QString AboutText() {
-  return QStringLiteral(
-             "<p><b>%1</b><br>version %2</p>"
-             "<p>Free software under the GNU General Public License, version 3 or any later version "
-             "(GPL-3.0-or-later): you may run, study, share and change it.</p>"
-             "<p>Qt %3 (built with %4), under the GNU LGPL version 3<br>%5</p>")
-      .arg(QString::fromUtf8(kApplicationTitle), QStringLiteral(VARNAK_VERSION), QString::fromLatin1(qVersion()),
-           QStringLiteral(QT_VERSION_STR), ToQt(InflaterVersions()));
-}
-
 }  // namespace
+
+QString MainWindow::AboutText() {
+  // Rich text of the program's own; the values put in are the program's too.
+  return QStringLiteral("<p><b>%1</b><br>%2</p><p>%3</p><p>%4<br>%5</p>")
+      .arg(QString::fromUtf8(kApplicationTitle), tr("version %1").arg(QStringLiteral(VARNAK_VERSION)),
+           tr("Free software under the GNU General Public License, version 3 or any later version "
+              "(GPL-3.0-or-later): you may run, study, share and change it."),
+           tr("Qt %1 (built with %2), under the GNU LGPL version 3")
+               .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)),
+           ToQt(InflaterVersions()));
+}
 
 void RememberRecentFile(const std::string& path) {
   ui::RecentFiles recent = StoredRecentFiles();
@@ -53,20 +54,21 @@ void RememberRecentFile(const std::string& path) {
   StoreRecentFiles(recent);
 }
 
+// Every text is written by RetranslateMenus, at the end and at each change of language.
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* open = file->addAction(QStringLiteral("&Open..."), this, [this] { OpenWithDialog(); });
-  open->setShortcut(QKeySequence::Open);
-  QAction* openFolder = file->addAction(QStringLiteral("Open &Folder..."), this, [this] {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Open Folder"), LastFolder());
+  QMenu* file = fileMenu_ = menuBar()->addMenu(QString());
+  file->setObjectName(QStringLiteral("FileMenu"));
+  openAction_ = file->addAction(QString(), this, [this] { OpenWithDialog(); });
+  openAction_->setShortcut(QKeySequence::Open);
+  openFolderAction_ = file->addAction(QString(), this, [this] {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Open Folder"), LastFolder());
     if (!folder.isEmpty()) OpenFolder(QDir::toNativeSeparators(folder).toStdString());
   });
-  openFolder->setObjectName(QStringLiteral("OpenFolder"));
-  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  openFolderAction_->setObjectName(QStringLiteral("OpenFolder"));
+  recentMenu_ = file->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("OpenRecentMenu"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-  followAction_ = file->addAction(QStringLiteral("&Follow Save Folder"));
+  followAction_ = file->addAction(QString());
   followAction_->setObjectName(QStringLiteral("FollowSaveFolder"));
   followAction_->setCheckable(true);
   connect(followAction_, &QAction::triggered, this, [this](bool on) {
@@ -78,11 +80,11 @@ void MainWindow::BuildMenus() {
     QString folder;
     if (form_.LastLoad().File) folder = QFileInfo(ToQt(*form_.LastLoad().File)).absolutePath();
     if (folder.isEmpty())
-      folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Follow Save Folder"), LastFolder());
+      folder = QFileDialog::getExistingDirectory(this, tr("Follow Save Folder"), LastFolder());
     if (folder.isEmpty()) followAction_->setChecked(false);
     else FollowFolder(QDir::toNativeSeparators(folder).toStdString());
   });
-  QMenu* exportMenu = file->addMenu(QStringLiteral("&Export"));
+  QMenu* exportMenu = exportMenu_ = file->addMenu(QString());
   exportMenu->setObjectName(QStringLiteral("ExportMenu"));
   connect(exportMenu, &QMenu::aboutToShow, this, [this, exportMenu] {
     exportMenu->clear();
@@ -91,14 +93,14 @@ void MainWindow::BuildMenus() {
       if (&name != &names.front()) exportMenu->addSeparator();
       exports_->AddActions(exportMenu, name, true);
     }
-    if (names.empty()) exportMenu->addAction(QStringLiteral("Nothing to export on this page"))->setEnabled(false);
+    if (names.empty()) exportMenu->addAction(tr("Nothing to export on this page"))->setEnabled(false);
   });
   file->addSeparator();
-  QAction* quit = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
-  quit->setShortcut(QKeySequence::Quit);
+  quitAction_ = file->addAction(QString(), this, [this] { close(); });
+  quitAction_->setShortcut(QKeySequence::Quit);
 
   // One entry per page, from the window's own page list.
-  QMenu* view = viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+  QMenu* view = viewMenu_ = menuBar()->addMenu(QString());
   view->setObjectName(QStringLiteral("ViewMenu"));
   auto* shownPage = new QActionGroup(this);
   for (int i = 0; i < pages_->count(); ++i) {
@@ -115,14 +117,29 @@ void MainWindow::BuildMenus() {
     }
   });
   view->addSeparator();
-  QAction* previous = view->addAction(QStringLiteral("&Previous Page"), this, [this] { StepPage(-1); });
-  previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-  QAction* next = view->addAction(QStringLiteral("&Next Page"), this, [this] { StepPage(+1); });
-  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+  previousAction_ = view->addAction(QString(), this, [this] { StepPage(-1); });
+  previousAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+  nextAction_ = view->addAction(QString(), this, [this] { StepPage(+1); });
+  nextAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->addAction(QStringLiteral("&About"), this,
-                  [this] { QMessageBox::about(this, QStringLiteral("About"), AboutText()); });
+  helpMenu_ = menuBar()->addMenu(QString());
+  aboutAction_ = helpMenu_->addAction(QString(), this, [this] { QMessageBox::about(this, tr("About"), AboutText()); });
+  RetranslateMenus();
+}
+
+void MainWindow::RetranslateMenus() {
+  fileMenu_->setTitle(tr("&File"));
+  openAction_->setText(tr("&Open..."));
+  openFolderAction_->setText(tr("Open &Folder..."));
+  recentMenu_->setTitle(tr("Open &Recent"));
+  followAction_->setText(tr("&Follow Save Folder"));
+  exportMenu_->setTitle(tr("&Export"));
+  quitAction_->setText(tr("&Quit"));
+  viewMenu_->setTitle(tr("&View"));
+  previousAction_->setText(tr("&Previous Page"));
+  nextAction_->setText(tr("&Next Page"));
+  helpMenu_->setTitle(tr("&Help"));
+  aboutAction_->setText(tr("&About"));
 }
 
 void MainWindow::StepPage(int step) {
@@ -143,11 +160,11 @@ void MainWindow::FillRecentMenu() {
   recentMenu_->clear();
   for (const std::string& path : recent.Paths())
     recentMenu_->addAction(PlainMenuText(ToQt(path)), this, [this, path] { LoadFile(path); });
-  if (recent.Paths().empty()) recentMenu_->addAction(QStringLiteral("No saves yet"))->setEnabled(false);
+  if (recent.Paths().empty()) recentMenu_->addAction(tr("No saves yet"))->setEnabled(false);
   if (gone.size() == 1)
-    ShowStatus(QStringLiteral("%1 is no longer there: it left Open Recent").arg(ToQt(gone.front())));
+    ShowStatus(tr("%1 is no longer there: it left Open Recent").arg(ToQt(gone.front())));
   else if (!gone.empty())
-    ShowStatus(QStringLiteral("%1 saves are no longer there: they left Open Recent").arg(gone.size()));
+    ShowStatus(tr("%n saves are no longer there: they left Open Recent", nullptr, static_cast<int>(gone.size())));
 }
 
 }  // namespace varnak::gui

@@ -28,9 +28,9 @@ void MainWindow::OpenFolder(const std::string& folder) {
   });
 
   progress_ = new QProgressDialog(this);
-  progress_->setWindowTitle(QStringLiteral("Open Folder"));
+  progress_->setWindowTitle(tr("Open Folder"));
   // A folder's name is the user's, shown as it is.
-  progress_->setLabel(PlainLabel(new QLabel(QStringLiteral("Reading the saves of %1").arg(ToQt(folder)))));
+  progress_->setLabel(PlainLabel(new QLabel(tr("Reading the saves of %1").arg(ToQt(folder)))));
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setMinimumDuration(250);
   progress_->setAutoClose(false);
@@ -61,7 +61,7 @@ void MainWindow::FinishFolderReading() {
   progress_->deleteLater();
   progress_ = nullptr;
   if (reading->Cancelled()) {
-    ShowStatus(QStringLiteral("Reading %1 was cancelled: the window is as it was").arg(ToQt(readingFolder_)));
+    ShowStatus(tr("Reading %1 was cancelled: the window is as it was").arg(ToQt(readingFolder_)));
     return;
   }
   readHistory_ = std::make_unique<ui::WindowHistory>(reading->Take());
@@ -82,7 +82,9 @@ void MainWindow::ShowFolderRead() {
   }
   readHistory_.reset();
   if (loads && form_.LastLoad().File) AfterLoad(*form_.LastLoad().File, timer.elapsed());
-  ShowStatus(QStringLiteral("%1 saves of %2 read in %3 ms").arg(saves).arg(ToQt(readingFolder_)).arg(readMs_));
+  ShowStatus(tr("%n save(s) of %1 read in %2 ms", nullptr, static_cast<int>(saves))
+                 .arg(ToQt(readingFolder_))
+                 .arg(readMs_));
 }
 
 }  // namespace varnak::gui

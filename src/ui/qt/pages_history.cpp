@@ -1,5 +1,6 @@
 // The page beyond the design that reads saves together: "History".
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -10,21 +11,40 @@
 #include "ui/qt/page_kit.h"
 
 namespace varnak::gui {
+namespace {
+
+// The page's own captions, found again when the language changes.
+QLabel* NamedCaption(const char* name) {
+  QLabel* label = PageKit::Caption("", Qt::AlignLeft | Qt::AlignVCenter);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+}  // namespace
 
 QWidget* BuildHistoryPage(const PageKit& kit) {
   auto* page = new QWidget();
   auto* layout = new QVBoxLayout(page);
-  layout->addLayout(PageKit::Row({PageKit::Caption("Game"), kit.Select("HistoryGameSelect", 60)}));
+  layout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 60)}));
   QTableWidget* saves = kit.W.Grid("HistoryGrid");
   AlignRight(saves, {1, 3});
   saves->horizontalHeader()->setStretchLastSection(true);
-  saves->setToolTip(QStringLiteral("Double-click a save to load it"));
   layout->addWidget(saves, 1);
-  layout->addWidget(PageKit::Caption("Left out", Qt::AlignLeft | Qt::AlignVCenter));
+  layout->addWidget(NamedCaption("HistoryLeftOutCaption"));
   QListWidget* problems = kit.W.List("HistoryProblemList");
   problems->setMaximumHeight(PageKit::BoxHeight() * 4);
   layout->addWidget(problems);
   return page;
+}
+
+void RetranslateHistoryPage(const PageKit& kit) {
+  QTableWidget* saves = kit.W.Grid("HistoryGrid");
+  saves->setToolTip(QCoreApplication::translate("HistoryPage", "Double-click a save to load it"));
+  QWidget* page = saves->parentWidget();
+  if (page == nullptr) return;
+  if (auto* game = page->findChild<QLabel*>(QStringLiteral("HistoryGameCaption"))) game->setText(QCoreApplication::translate("HistoryPage", "Game"));
+  if (auto* leftOut = page->findChild<QLabel*>(QStringLiteral("HistoryLeftOutCaption")))
+    leftOut->setText(QCoreApplication::translate("HistoryPage", "Left out"));
 }
 
 }  // namespace varnak::gui

@@ -1,5 +1,6 @@
 // The pages beyond the design's window: "World" (the map) and "Cities".
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -24,9 +25,14 @@ QWidget* BuildCitiesPage(const PageKit& kit) {
   QTableWidget* cities = kit.W.Grid("CitiesGrid");
   AlignRight(cities, {0, 3, 4, 6, 7});
   cities->horizontalHeader()->setStretchLastSection(false);
-  cities->setToolTip(QStringLiteral("Click a header to sort; double-click a city to see it on the map"));
   layout->addWidget(cities, 1);
   return page;
+}
+
+void RetranslateCitiesPage(const PageKit& kit) {
+  kit.W.Grid("CitiesGrid")
+      ->setToolTip(QCoreApplication::translate("CitiesPage",
+                                               "Click a header to sort; double-click a city to see it on the map"));
 }
 
 }  // namespace varnak::gui

@@ -11,7 +11,7 @@ namespace varnak::gui {
 
 std::optional<std::string> QtFormHost::ChooseSaveFile() {
   // No filter: saves come with several extensions, and a renamed one still opens.
-  const QString path = QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), LastFolder());
+  const QString path = QFileDialog::getOpenFileName(parent_, tr("Open"), LastFolder());
   if (path.isEmpty()) return std::nullopt;
   SetLastFolder(QFileInfo(path).absolutePath());
   ++chosen_;
@@ -30,9 +30,9 @@ void QtFormHost::ShowError(const std::string& message) {
   ShowMessage(parent_, QMessageBox::Critical, ToQt(message));
 }
 
-void QtFormHost::ShowWarning(const std::string& message) {
+void QtFormHost::ShowWarning(const ui::WindowText& message) {
   if (beforeDialog_) beforeDialog_();
-  ShowMessage(parent_, QMessageBox::Warning, ToQt(message));
+  ShowMessage(parent_, QMessageBox::Warning, Translated(message));
 }
 
 }  // namespace varnak::gui

@@ -1,6 +1,7 @@
 // What the window asks of the desktop: the file-open dialog and the message boxes.
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -15,6 +16,8 @@ class QWidget;
 namespace varnak::gui {
 
 class QtFormHost : public ui::FormHost {
+  Q_DECLARE_TR_FUNCTIONS(QtFormHost)
+
  public:
   // `beforeDialog` runs before a message box opens, so that the box stands over a
   // window that already shows what the action did.
@@ -27,7 +30,7 @@ class QtFormHost : public ui::FormHost {
   int FilesChosen() const { return chosen_; }
   qint64 SinceChosen() const { return sinceChosen_.elapsed(); }
   void ShowError(const std::string& message) override;    // a critical message box
-  void ShowWarning(const std::string& message) override;  // a warning message box
+  void ShowWarning(const ui::WindowText& message) override;  // a warning message box
 
  private:
   QWidget* parent_;

@@ -4,7 +4,21 @@
 #include <QLabel>
 #include <QTextDocument>
 
+#include <vector>
+
 namespace varnak::gui {
+
+QString WindowWord(const char* marked) { return QCoreApplication::translate(ui::kWindowTextContext, marked); }
+
+QString WindowWord(const std::string& marked) { return WindowWord(marked.c_str()); }
+
+QString Translated(const ui::WindowText& text) {
+  std::vector<std::string> parts;
+  parts.reserve(text.Parts.size());
+  for (const ui::TextPart& part : text.Parts) parts.push_back(part.Word ? FromQt(WindowWord(part.Text)) : part.Text);
+  // One pass, as for the English: a part that reads "%2" is shown as it is.
+  return ToQt(ui::FillIn(FromQt(WindowWord(text.Pattern)), parts));
+}
 
 QLabel* PlainLabel(QLabel* label) {
   label->setTextFormat(Qt::PlainText);

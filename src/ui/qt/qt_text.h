@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ui/controls.h"
+#include "ui/window_text.h"
 
 class QLabel;
 class QWidget;
@@ -26,6 +27,14 @@ inline std::string FromQt(const QString& text) {
 }
 
 inline QColor ToQt(ui::Color c) { return QColor(c.R, c.G, c.B); }
+
+// The program's own words that src/ui marks (ui/window_text.h), in the language the
+// desktop speaks: a marked text, or a WindowText with its parts put in (its words
+// translated, its data as it is). Only for texts known to be marked: a save's text that
+// happens to read as a marked word would be translated too.
+QString WindowWord(const char* marked);
+QString WindowWord(const std::string& marked);
+QString Translated(const ui::WindowText& text);
 
 // A save's texts (nicks, names, logs) and the names of files come from whoever wrote
 // them, and Qt takes a text that looks like HTML for markup wherever it may choose:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "saveio/platform.h"
+#include "ui/qt/language_menu.h"
 #include "ui/qt/main_window.h"
 
 namespace varnak::gui {
@@ -45,6 +46,8 @@ void SetUpApplication() {
   QCoreApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
   // Where QSettings keeps what the user chose between runs (~/.config/VarnakSkarn/).
   QCoreApplication::setOrganizationName(QStringLiteral("VarnakSkarn"));
+  // The language chosen last, or the system's; QSettings needs the names above.
+  UseLanguage(RememberedLanguage());
 }
 
 bool OpenFromCommandLine(MainWindow& window, const std::vector<std::string>& arguments) {

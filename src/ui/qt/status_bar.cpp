@@ -24,14 +24,20 @@ void MainWindow::BuildStatusBar() {
 
 void MainWindow::ShowStatus(const QString& message) { statusBar()->showMessage(message, 15000); }
 
+void MainWindow::ShowStatusLine() {
+  if (!statusLine_) return;
+  statusParts_[0]->setText(ToQt(statusLine_->File));
+  statusParts_[1]->setText(Translated(statusLine_->TurnAndDate));
+  statusParts_[2]->setText(Translated(statusLine_->LoadTime));
+}
+
 void MainWindow::AfterLoad(const std::string& path, qint64 ms) {
   if (form_.LastLoad().File != path) return;
   const std::optional<ui::StatusLine> line = ui::StatusAfterLoad(form_, ms);
   if (!line) return;
-  statusParts_[0]->setText(ToQt(line->File));
+  statusLine_ = line;
   statusParts_[0]->setToolTip(PlainToolTip(ToQt(path)));
-  statusParts_[1]->setText(ToQt(line->TurnAndDate));
-  statusParts_[2]->setText(ToQt(line->LoadTime));
+  ShowStatusLine();
   RememberRecentFile(path);
   SetLastFolder(QFileInfo(ToQt(path)).absolutePath());
 }

@@ -194,7 +194,7 @@ void MapCanvas::leaveEvent(QEvent*) { hoverLine_->clear(); }
 
 void MapCanvas::Hover(QPointF at) {
   int32_t column = 0, row = 0;
-  const QString text = PlotAt(at, column, row) ? ToQt(describe_(column, row)) : QString();
+  const QString text = PlotAt(at, column, row) ? Translated(describe_(column, row)) : QString();
   if (hoverLine_->text() != text) hoverLine_->setText(text);
 }
 
@@ -209,12 +209,11 @@ bool MapCanvas::SaveShown(const QString& path) { return Shown().save(path, "PNG"
 void MapCanvas::contextMenuEvent(QContextMenuEvent* event) {
   if (image_.isNull()) return;
   QMenu menu(this);
-  QAction* save = menu.addAction(QStringLiteral("Save Picture as PNG..."));
+  QAction* save = menu.addAction(tr("Save Picture as PNG..."));
   if (menu.exec(event->globalPos()) != save) return;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Picture"), QStringLiteral("world.png"),
-                                                    QStringLiteral("PNG pictures (*.png)"));
-  if (!path.isEmpty() && !SaveShown(path))
-    ShowMessage(this, QMessageBox::Warning, QStringLiteral("Cannot write '%1'.").arg(path));
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Save Picture"), QStringLiteral("world.png"), tr("PNG pictures (*.png)"));
+  if (!path.isEmpty() && !SaveShown(path)) ShowMessage(this, QMessageBox::Warning, tr("Cannot write '%1'.").arg(path));
 }
 
 WorldMapView::WorldMapView(MapCanvas::Describe describe) {
@@ -222,9 +221,9 @@ WorldMapView::WorldMapView(MapCanvas::Describe describe) {
   hoverLine_->setObjectName(QStringLiteral("WorldMapHover"));
   hoverLine_->setMinimumHeight(hoverLine_->fontMetrics().height() + 4);
   canvas_ = new MapCanvas(hoverLine_, std::move(describe));
-  auto* fit = new QPushButton(QStringLiteral("Fit"));
-  fit->setObjectName(QStringLiteral("WorldMapFit"));
-  connect(fit, &QPushButton::clicked, canvas_, [this] { canvas_->Fit(); });
+  fit_ = new QPushButton(tr("Fit"));
+  fit_->setObjectName(QStringLiteral("WorldMapFit"));
+  connect(fit_, &QPushButton::clicked, canvas_, [this] { canvas_->Fit(); });
   legend_ = new QListWidget();
   legend_->setObjectName(QStringLiteral("WorldMapLegend"));
   legend_->setFlow(QListView::LeftToRight);
@@ -239,31 +238,37 @@ WorldMapView::WorldMapView(MapCanvas::Describe describe) {
   layout->addWidget(canvas_, 1);
   auto* under = new QHBoxLayout();
   under->addWidget(hoverLine_, 1);
-  under->addWidget(fit);
+  under->addWidget(fit_);
   layout->addLayout(under);
   layout->addWidget(legend_);
 }
 
 void WorldMapView::Show(const ui::MapControl& map) {
   canvas_->Show(map);
-  const bool same = shownLegend_.size() == map.Legend.size() &&
-                    std::equal(shownLegend_.begin(), shownLegend_.end(), map.Legend.begin(),
-                               [](const ui::LegendEntry& a, const ui::LegendEntry& b) {
-                                 return a.Text == b.Text && a.Swatch == b.Swatch;
-                               });
-  if (same) return;
-  shownLegend_ = map.Legend;
+  std::vector<std::pair<QString, ui::Color>> legend;
+  legend.reserve(map.Legend.size());
+  for (const ui::LegendEntry& entry : map.Legend) legend.emplace_back(Translated(entry.Text), entry.Swatch);
+  if (legend == shownLegend_) return;
+  shownLegend_ = std::move(legend);
   legend_->clear();
   const int side = legend_->fontMetrics().height() - 2;
-  for (const ui::LegendEntry& entry : map.Legend) {
+  for (const auto& [text, colour] : shownLegend_) {
     QPixmap swatch(side, side);
-    swatch.fill(ToQt(entry.Swatch));
+    swatch.fill(ToQt(colour));
     QPainter frame(&swatch);
     frame.setPen(Qt::darkGray);
     frame.drawRect(0, 0, side - 1, side - 1);
     frame.end();
-    legend_->addItem(new QListWidgetItem(QIcon(swatch), ToQt(entry.Text)));
+    legend_->addItem(new QListWidgetItem(QIcon(swatch), text));
   }
+}
+
+void WorldMapView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    fit_->setText(tr("Fit"));
+    hoverLine_->clear();  // the next move of the pointer words it anew
+  }
+  QWidget::changeEvent(event);
 }
 
 }  // namespace varnak::gui

@@ -4,6 +4,7 @@
 // legend. What a plot is and what its colours mean comes from the window.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -11,9 +12,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/window_text.h"
 
 class QLabel;
 class QListWidget;
@@ -23,9 +26,12 @@ namespace varnak::gui {
 
 // The picture itself, drawn at a scale of `Scale()` pixels per plot.
 class MapCanvas : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(MapCanvas)
+
  public:
-  // `describe` gives the line shown for a plot (column, row of the plot table).
-  using Describe = std::function<std::string(int32_t, int32_t)>;
+  // `describe` gives the line shown for a plot (column, row of the plot table), in the
+  // window's words.
+  using Describe = std::function<ui::WindowText(int32_t, int32_t)>;
   MapCanvas(QLabel* hoverLine, Describe describe);
 
   void Show(const ui::MapControl& map);
@@ -76,17 +82,24 @@ class MapCanvas : public QWidget {
 
 // The whole map control: "Fit", the canvas, the hover line and the legend.
 class WorldMapView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(WorldMapView)
+
  public:
   explicit WorldMapView(MapCanvas::Describe describe);
   void Show(const ui::MapControl& map);
   MapCanvas* Canvas() const { return canvas_; }
   QListWidget* Legend() const { return legend_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;  // the button's word in another language
+
  private:
   QLabel* hoverLine_;
   MapCanvas* canvas_;
+  QPushButton* fit_;
   QListWidget* legend_;
-  std::vector<ui::LegendEntry> shownLegend_;
+  // The legend as shown: its texts in the language of the time, and its swatches.
+  std::vector<std::pair<QString, ui::Color>> shownLegend_;
 };
 
 }  // namespace varnak::gui
