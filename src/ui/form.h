@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/save_compare.h"
 #include "analysis/score_inputs.h"
 #include "analysis/viewer.h"
 #include "model/game_model.h"
@@ -248,6 +249,10 @@ class TForm1 {
                        int32_t item = 0) const;
   // The name of player `slot` as the leaders grid shows it.
   std::string PlayerName(int32_t slot) const;
+  // The figures the leaders grid shows of player `slot`; nothing where it shows none.
+  std::optional<LeaderFigures> ShownLeaderFigures(int32_t slot) const;
+  // How many rows of the Cities page are player `slot`'s; nothing while it is hidden.
+  std::optional<int64_t> ListedCities(int32_t slot) const;
 
   // What the user sets: the factors of both score groups outlive a load; the inputs
   // start from each load's values and then hold what is typed, the model untouched.

@@ -68,6 +68,22 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
   return d;
 }
 
+SaveFigures FiguresOfShownSave(const TForm1& form) {
+  const GameModel& m = form.Model();
+  SaveFigures figures;
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto s = static_cast<size_t>(slot);
+    figures.Named[s] = !m.SlotTable[s].SlotName.empty();
+    figures.Players[s] = {form.ShownLeaderFigures(slot), form.ListedCities(slot)};
+  }
+  return figures;
+}
+
+std::optional<PlotCodes> ShownPlotCodes(const TForm1& form) {
+  if (form.WorldMap.Picture.Width <= 0) return std::nullopt;
+  return CodesOf(form.Model().PlotTable);
+}
+
 std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,
                                const SaveDigest& there) {
   if (difference.Series >= 0 && difference.Series < kRecordedSeries) {

@@ -1,0 +1,56 @@
+// Saves of one test game written with a shared past, and the folders they are written
+// into: what the tests of the history, the comparison and the timelapse read.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/save_fixture.h"
+
+namespace varnak {
+
+// How one save of a test game came to be: played to `Turn`, on a line whose score of
+// Aurelia moves by `By` from turn `PartsAt` on; a line may also tell of another city
+// founded at turn 12 in its replay log.
+struct Played {
+  const char* File;
+  int32_t Turn;
+  int32_t PartsAt = INT32_MAX;
+  int32_t By = 0;
+  const char* City = "Roma";
+  // A game in progress with an admin password: its reader sees no replay log.
+  bool Restricted = false;
+};
+
+inline fixture::SaveFixture SaveOf(const Played& p) {
+  fixture::SaveFixture s = fixture::SaveFixture::Basic();
+  s.Game.ElapsedTurns = p.Turn;
+  s.Game.Replay[1].Text = std::string("<color=255,0,0>Aurelia</color> founded ") + p.City;
+  if (p.Restricted) s.Header.AdminPassword = "referee";
+  for (int32_t t = 0; t <= p.Turn; ++t) {
+    s.Players[0].Tail.Score.push_back({t, 100 + 3 * t + (t >= p.PartsAt ? p.By : 0)});
+    s.Players[1].Tail.Economy.push_back({t, 50 + t});
+  }
+  return s;
+}
+
+// The folder's path as the history names the files in it: with the system's separator
+// at its end.
+inline std::string Folder(const std::string& folder) {
+  const std::string probe = fixture::TempPath(folder + "/probe");
+  return probe.substr(0, probe.size() - 5);
+}
+
+inline std::string WriteFile(const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
+  const std::string path = Folder(folder) + name;
+  fixture::WriteFile(path, bytes);
+  return path;
+}
+
+inline std::string WriteSave(const std::string& folder, const std::string& name, const fixture::SaveFixture& save) {
+  return WriteFile(folder, name, fixture::WriteSaveFile(save));
+}
+
+}  // namespace varnak
