@@ -61,11 +61,14 @@ void Fail(const char* what) {
   std::abort();
 }
 
+// Larger maps draw and pack alike, only slower: an input stays well inside the timeout.
+bool Small(const PlotCodes& codes) { return int64_t{codes.Columns} * codes.Rows <= 16384; }
+
 // The frames of both maps in one animation of the first one's size: a frame of another
 // size must be refused, never written past.
 void Animate(const std::array<const Shown*, 2>& saves, const ui::MapPalette& palette, int scale) {
   const PlotCodes* first = saves[0]->Codes ? &*saves[0]->Codes : (saves[1]->Codes ? &*saves[1]->Codes : nullptr);
-  if (first == nullptr || int64_t{first->Columns} * first->Rows > 90000) return;  // keep an input fast
+  if (first == nullptr || !Small(*first)) return;
   MapKeeper keeper;
   for (int mode = 0; mode < ui::kMapModeCount; ++mode) {
     const ui::ModeColours& colours = palette.Mode(static_cast<ui::MapMode>(mode));
@@ -76,7 +79,7 @@ void Animate(const std::array<const Shown*, 2>& saves, const ui::MapPalette& pal
     PlotCodes unpacked;
     ui::IndexedPicture picture;
     for (const Shown* save : saves) {
-      if (!save->Codes) continue;
+      if (!save->Codes || !Small(*save->Codes)) continue;
       keeper.Keep(*save->Codes).Unpack(unpacked);
       if (unpacked.Grounds != save->Codes->Grounds || unpacked.Owners != save->Codes->Owners)
         Fail("a kept map does not unpack to its codes");

@@ -38,7 +38,8 @@ std::string Size(int32_t columns, int32_t rows) { return std::to_string(columns)
 }  // namespace
 
 bool AsksForTimelapse(const std::vector<std::string>& args) {
-  return std::find(args.begin(), args.end(), "--timelapse") != args.end();
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--timelapse" || a.starts_with("--timelapse="); });
 }
 
 int RunTimelapse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
