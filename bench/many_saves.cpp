@@ -67,8 +67,8 @@ void Frames(benchmark::State& state, SaveSet* set) {
   std::vector<KeptMap> kept;
   for (const std::string& file : files) {
     HeadlessLoad(form, file);
-    const std::optional<PlotCodes> codes = ui::ShownPlotCodes(form);
-    Require(codes.has_value(), "a save without a map");
+    const PlotCodes* codes = ui::ShownPlotCodes(form);
+    Require(codes != nullptr, "a save without a map");
     kept.push_back(keeper.Keep(*codes));
   }
   const ui::MapPalette palette = ui::ChartPalette(form.HistoryChart);

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          "2026-01-01 00:00:00");
     shown[k].Digest = ui::DigestOfShownSave(form, k == 0 ? "a.sav" : "b.sav", static_cast<int64_t>(k));
     shown[k].Figures = ui::FiguresOfShownSave(form);
-    shown[k].Codes = ui::ShownPlotCodes(form);
+    if (const PlotCodes* codes = ui::ShownPlotCodes(form)) shown[k].Codes = *codes;
   }
   const SaveDigest& a = shown[0].Digest;
   const SaveDigest& b = shown[1].Digest;

@@ -102,8 +102,16 @@ bool PlotCodes::Whole() const {
 
 PlotCodes CodesOf(const PlotGrid& plots) {
   PlotCodes codes;
+  CodesOf(plots, codes);
+  return codes;
+}
+
+void CodesOf(const PlotGrid& plots, PlotCodes& codes) {
+  codes.Columns = codes.Rows = 0;
+  codes.Grounds.clear();
+  codes.Owners.clear();
   const size_t n = std::min(Plots(plots.Columns, plots.Rows), plots.Cells.size());
-  if (n != Plots(plots.Columns, plots.Rows)) return codes;  // a table that does not hold its size
+  if (n != Plots(plots.Columns, plots.Rows)) return;  // a table that does not hold its size
   codes.Columns = plots.Columns;
   codes.Rows = plots.Rows;
   codes.Grounds.resize(n);
@@ -112,7 +120,6 @@ PlotCodes CodesOf(const PlotGrid& plots) {
     codes.Grounds[i] = GroundCodeOf(plots.Cells[i]);
     codes.Owners[i] = KeptOwner(plots.Cells[i].Owner);
   }
-  return codes;
 }
 
 size_t KeptMap::OwnBytes() const {

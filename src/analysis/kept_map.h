@@ -61,6 +61,8 @@ struct PlotCodes {
 };
 
 PlotCodes CodesOf(const PlotGrid& plots);
+// The same into `codes`, whose memory is reused from one map to the next.
+void CodesOf(const PlotGrid& plots, PlotCodes& codes);
 
 // A run of equal codes in table order; a longer run is kept as several.
 template <typename Code>

@@ -93,7 +93,7 @@ int RunCompare(const std::vector<std::string>& args, std::ostream& out, std::ost
     Side& side = sides.emplace_back();
     side.Digest = ui::DigestOfShownSave(form, file, InputFile(file).ModifiedUnixSeconds());
     side.Figures = ui::FiguresOfShownSave(form);
-    if (std::optional<PlotCodes> codes = ui::ShownPlotCodes(form)) side.Map = keeper.Keep(*codes);
+    if (const PlotCodes* codes = ui::ShownPlotCodes(form)) side.Map = keeper.Keep(*codes);
   }
   out << ComparisonJson(sides[0], sides[1]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;

@@ -78,8 +78,8 @@ int RunTimelapse(const std::vector<std::string>& args, std::ostream& out, std::o
       err << "varnak-report: left out " << file << ": " << problem << "\n";
       continue;
     }
-    std::optional<PlotCodes> codes = ui::ShownPlotCodes(form);
-    if (!codes) {
+    const PlotCodes* codes = ui::ShownPlotCodes(form);
+    if (codes == nullptr) {
       err << "varnak-report: left out " << file << ": the save shows its reader no map\n";
       continue;
     }

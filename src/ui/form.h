@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/kept_map.h"
 #include "analysis/save_compare.h"
 #include "analysis/score_inputs.h"
 #include "analysis/viewer.h"
@@ -251,6 +252,9 @@ class TForm1 {
   std::string PlayerName(int32_t slot) const;
   // The figures the leaders grid shows of player `slot`; nothing where it shows none.
   std::optional<LeaderFigures> ShownLeaderFigures(int32_t slot) const;
+  // The plot codes the World page's picture is drawn from; none (no plot) while it
+  // shows no picture.
+  const PlotCodes& MapCodes() const { return mapCodes_; }
   // How many rows of the Cities page are player `slot`'s; nothing while it is hidden.
   std::optional<int64_t> ListedCities(int32_t slot) const;
 
@@ -333,6 +337,7 @@ class TForm1 {
     int32_t Number = 0;
   };
   std::vector<CityRow> cityRows_;
+  PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
   int citiesSortColumn_ = -1;
   bool citiesSortDescending_ = false;
 

@@ -79,9 +79,10 @@ SaveFigures FiguresOfShownSave(const TForm1& form) {
   return figures;
 }
 
-std::optional<PlotCodes> ShownPlotCodes(const TForm1& form) {
-  if (form.WorldMap.Picture.Width <= 0) return std::nullopt;
-  return CodesOf(form.Model().PlotTable);
+const PlotCodes* ShownPlotCodes(const TForm1& form) {
+  return form.WorldMap.Picture.Width > 0 && form.MapCodes().Whole() && !form.MapCodes().Grounds.empty()
+             ? &form.MapCodes()
+             : nullptr;
 }
 
 std::string DescribeDifference(const SaveDifference& difference, const SaveDigest& here,

@@ -27,9 +27,10 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
 // show them.
 SaveFigures FiguresOfShownSave(const TForm1& form);
 
-// The plot codes of the map the World page shows; nothing when it shows none (no save,
-// or a save whose reader may not see its map).
-std::optional<PlotCodes> ShownPlotCodes(const TForm1& form);
+// The plot codes of the map the World page shows (the window's own, valid until its next
+// load or change of mode); none when it shows none (no save, or a save whose reader may
+// not see its map).
+const PlotCodes* ShownPlotCodes(const TForm1& form);
 
 // One sentence naming what differed first between `here` and `there`, whose, and both
 // values, e.g. "Score of Aurelia at turn 87: 351 here, 349 in AutoSave_90.sav".

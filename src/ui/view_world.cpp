@@ -45,10 +45,14 @@ void TForm1::DrawWorldMap() {
   WorldMap.Picture = {};
   WorldMap.Legend.clear();
   WorldMap.Cities.clear();
+  mapCodes_.Columns = mapCodes_.Rows = 0;
+  mapCodes_.Grounds.clear();
+  mapCodes_.Owners.clear();
   if (!Pages[kWorldPage].Visible || m.PlotTable.Cells.empty()) return;  // no picture, nothing to explain
 
   const MapPalette palette = ChartPalette(HistoryChart);
-  WorldMap.Picture = DrawMapPicture(CodesOf(m.PlotTable), mode, palette);
+  CodesOf(m.PlotTable, mapCodes_);
+  WorldMap.Picture = DrawMapPicture(mapCodes_, mode, palette);
 
   std::vector<NamedPlayer> named;
   if (mode == MapMode::Political) {

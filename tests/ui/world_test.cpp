@@ -127,8 +127,8 @@ TEST(WorldMap, AFrameOfAKeptMapIsTheWindowsPictureInEveryMode) {
       for (int32_t x = 0; x < 17; ++x)
         ASSERT_EQ(PixelOfPlot(f.Form.WorldMap, x, y), palette.Of(static_cast<ui::MapMode>(mode), m.PlotTable.At(y, x)))
             << x << " " << y;
-    const std::optional<PlotCodes> codes = ui::ShownPlotCodes(f.Form);
-    ASSERT_TRUE(codes.has_value());
+    const PlotCodes* codes = ui::ShownPlotCodes(f.Form);
+    ASSERT_NE(codes, nullptr);
     PlotCodes unpacked;
     keeper.Keep(*codes).Unpack(unpacked);
     const ui::MapPicture frame = ui::DrawMapPicture(unpacked, static_cast<ui::MapMode>(mode), palette);
@@ -232,6 +232,7 @@ TEST_P(WorldPages, FollowTheAnalysisPagesAndTheRestriction) {
   EXPECT_EQ(f.Form.WorldMap.Cities.size(), shown ? 1u : 0u);
   EXPECT_EQ(f.Form.CitiesGrid.Rows, shown ? 2 : 1);
   EXPECT_EQ(f.Form.PlotDescription(1, 1).empty(), !shown);
+  EXPECT_EQ(ui::ShownPlotCodes(f.Form) != nullptr, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
