@@ -8,7 +8,7 @@
 #   bash scripts/fuzz.sh SECONDS TARGET...   each target given (fuzz_load, fuzz_image,
 #                                            fuzz_pair) for SECONDS
 # An input slower than TIMEOUT seconds (default 1; twice that for fuzz_pair, whose input
-# is two saves) or above 512 MB counts as a fault.
+# is two saves) or allocating above 512 MB counts as a fault.
 # Needs clang with libFuzzer; the corpus generator comes from the test build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,12 +47,14 @@ for ((i = 0; i < ${#images[@]}; ++i)); do
 done
 
 run() {  # target, seconds, corpus folders...
-  local target="$1" time="$2" limit="$timeout"
+  local target="$1" time="$2" limit="$timeout" rss=512
   shift 2
   # An input of fuzz_pair is two saves, each loaded and shown: twice the time of one.
-  [[ "$target" == fuzz_pair ]] && limit=$((timeout * 2))
+  # Its corpus of pairs, held in memory by libFuzzer, passes 512 MB of its own within
+  # minutes; one input still may not allocate more (-malloc_limit_mb).
+  [[ "$target" == fuzz_pair ]] && limit=$((timeout * 2)) rss=2048
   echo "== $target for $time s"
-  build/fuzz/fuzz/"$target" -max_total_time="$time" -timeout="$limit" -rss_limit_mb=512 \
+  build/fuzz/fuzz/"$target" -max_total_time="$time" -timeout="$limit" -rss_limit_mb="$rss" -malloc_limit_mb=512 \
     -print_final_stats=1 -artifact_prefix="$corpus/$target-" "$@"
 }
 corpora() {  # the folders of a target: what it found, then its seeds
