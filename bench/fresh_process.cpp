@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/save_history.h"
+#include "app/timelapse.h"
 #include "stages.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup.h"
@@ -87,8 +92,38 @@ int StartLikeTheProgram(const std::string& save) {
   return 0;
 }
 
+// The files of a folder, in name order.
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// What reads a folder of saves: each loaded in turn by one window; its history; its
+// timelapse.
+int RunFolderStep(const std::string& step, const std::string& folder, double& loadMs) {
+  const std::vector<std::string> files = FilesIn(folder);
+  std::ostringstream out, err;
+  const auto start = std::chrono::steady_clock::now();
+  if (step == "loads") {
+    QuietHost host;
+    ui::TForm1 form(host);
+    for (const std::string& file : files) HeadlessLoad(form, file);
+  } else if (step == "history") {
+    Require(app::RunHistory({"--history", folder}, out, err) == 0, "the history failed");
+  } else {
+    std::vector<std::string> args = {"--timelapse", folder + ".gif", "--scale", "1"};
+    args.insert(args.end(), files.begin(), files.end());
+    Require(app::RunTimelapse(args, out, err) == 0, "the timelapse failed");
+  }
+  loadMs = MsSince(start);
+  return 0;
+}
+
 int RunStep(const std::string& step, const std::string& save, double& loadMs) {
   if (step == "bare") return 0;
+  if (step == "loads" || step == "history" || step == "timelapse") return RunFolderStep(step, save, loadMs);
   if (step == "headless") {
     QuietHost host;
     ui::TForm1 form(host);

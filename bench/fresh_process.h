@@ -10,7 +10,10 @@ namespace varnak::bench {
 // The steps a child process can run: "bare" (nothing), "toolkit" (the desktop window
 // shown, no save), "headless" (the headless window's load), "desktop" (the window with
 // the save loaded and every page painted), "start" (the program's own start, with the
-// save on its command line or none for an empty path, until its window is painted).
+// save on its command line or none for an empty path, until its window is painted);
+// given a folder of saves instead: "loads" (one headless window loading each file in
+// name order), "history" (`--history` of the folder), "timelapse" (`--timelapse` of its
+// files, written beside the folder).
 inline constexpr char kStepFlag[] = "--varnak-step";
 
 // Runs one step in this process, as the child started with kStepFlag, and writes its

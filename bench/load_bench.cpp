@@ -11,8 +11,10 @@
 // stress save in a process of its own (its peak memory and the first load's time), and
 //   ColdStart  the program started in a fresh process until its window is painted,
 //              without a save and with each save on its command line.
-// The World page's picture of a 500 x 500 map in each mode. Last, `varnak-report --table` over 1,000 sample saves in one run: the time per save,
-// to set beside Headless/sample.
+// The World page's picture of a 500 x 500 map in each mode. Then `varnak-report --table` over 1,000 sample saves in one run: the time per save,
+// to set beside Headless/sample. Last, a game's saves written by the benchmark, 1,000
+// like the sample and 100 like the stress save, read together (many_saves.h): the
+// loads alone, the history, the timelapse, a frame of a kept map, and their memory.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,8 +33,11 @@
 #include "app/save_table.h"
 
 #include "fresh_process.h"
+#include "many_saves.h"
 #include "stages.h"
+#include "support/sample_save.h"
 #include "support/save_fixture.h"
+#include "support/stress_save.h"
 #include "ui/qt/log_view.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup.h"
@@ -241,7 +246,7 @@ void MapPictureOf(benchmark::State& state, ui::MapMode mode) {
   for (size_t i = 0; i < players.size(); ++i) players[i] = form.HistoryChart.Series[i].LineColor;
   const ui::MapPalette palette(players);
   for (auto _ : state) {
-    ui::MapPicture picture = ui::DrawMapPicture(plots, mode, palette);
+    ui::MapPicture picture = ui::DrawMapPicture(CodesOf(plots), mode, palette);
     benchmark::DoNotOptimize(picture.Rgb.data());
   }
 }
@@ -299,6 +304,10 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()
       ->UseRealTime();
+  static bench::SaveSet sampleGame("sample", [] { return fixture::SampleSave(); }, 1000);
+  static bench::SaveSet stressGame("stress", fixture::StressSave, 100);
+  bench::RegisterManySaves(sampleGame);
+  bench::RegisterManySaves(stressGame);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

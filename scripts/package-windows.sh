@@ -71,6 +71,7 @@ sed "s/@QT_SOURCE@/$(cat "$qt/.complete")/g" packaging/windows/Qt-source.txt >"$
 cp "/usr/share/doc/gcc-mingw-w64-base/copyright" "$stage/licenses/GCC-runtime-libstdc++-libgcc.txt"
 cp "/usr/share/doc/mingw-w64-common/copyright" "$stage/licenses/mingw-w64-runtime-winpthreads.txt"
 cp "/usr/share/doc/libz-mingw-w64-dev/copyright" "$stage/licenses/zlib.txt"
+cp "$(bash scripts/build-giflib-windows.sh | tail -n1)/COPYING" "$stage/licenses/giflib.txt"
 # Text files with Windows line ends, as Notepad shows them.
 for text in "$stage/README.txt" "$stage"/licenses/*.txt; do sed -i 's/\r\?$/\r/' "$text"; done
 

@@ -16,6 +16,8 @@ constexpr std::array<SeriesTable, kRecordedSeries> kSeriesTables = {
     &GameModel::AgricultureHistory, &GameModel::PowerHistory, &GameModel::CultureHistory,
     &GameModel::EspionageHistory};
 
+}  // namespace
+
 GameSetup SetupOf(const GameModel& m) {
   GameSetup s;
   s.GameName = m.GameName;
@@ -36,6 +38,8 @@ GameSetup SetupOf(const GameModel& m) {
   }
   return s;
 }
+
+namespace {
 
 // Slots in one digest's series rows, kept only where they hold something.
 void KeepSeries(const GameModel& m, SaveDigest& d) {
@@ -176,21 +180,29 @@ bool Continues(const SaveDigest& later, const SaveDigest& earlier) {
   return !FirstDifference(later, earlier, earlier.Turn).has_value();
 }
 
-std::vector<GameHistory> BuildHistory(std::span<const SaveDigest> saves) {
-  std::vector<GameHistory> games;
+std::vector<std::vector<size_t>> GamesInOrder(std::span<const SaveDigest> saves) {
+  std::vector<std::vector<size_t>> games;
   for (size_t i = 0; i < saves.size(); ++i) {
-    auto game = std::find_if(games.begin(), games.end(), [&](const GameHistory& g) {
-      return saves[g.Steps.front().Save].Setup == saves[i].Setup;
-    });
+    auto game = std::find_if(games.begin(), games.end(),
+                             [&](const std::vector<size_t>& g) { return saves[g.front()].Setup == saves[i].Setup; });
     if (game == games.end()) game = games.emplace(games.end());
-    game->Steps.push_back({i, std::nullopt, std::nullopt, std::nullopt});
+    game->push_back(i);
   }
-  for (GameHistory& game : games) {
-    std::stable_sort(game.Steps.begin(), game.Steps.end(), [&](const HistoryStep& x, const HistoryStep& y) {
-      const SaveDigest& a = saves[x.Save];
-      const SaveDigest& b = saves[y.Save];
+  for (std::vector<size_t>& game : games) {
+    std::stable_sort(game.begin(), game.end(), [&](size_t x, size_t y) {
+      const SaveDigest& a = saves[x];
+      const SaveDigest& b = saves[y];
       return std::tie(a.Turn, a.Modified, a.File) < std::tie(b.Turn, b.Modified, b.File);
     });
+  }
+  return games;
+}
+
+std::vector<GameHistory> BuildHistory(std::span<const SaveDigest> saves) {
+  std::vector<GameHistory> games;
+  for (const std::vector<size_t>& order : GamesInOrder(saves)) {
+    GameHistory& game = games.emplace_back();
+    for (size_t save : order) game.Steps.push_back({save, std::nullopt, std::nullopt, std::nullopt});
     for (size_t k = 1; k < game.Steps.size(); ++k) {
       HistoryStep& step = game.Steps[k];
       const SaveDigest& save = saves[step.Save];

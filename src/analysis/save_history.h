@@ -95,6 +95,9 @@ struct SaveDigest {
   std::string_view ReplayText(const ReplayEntry& entry) const;
 };
 
+// The setup of a loaded model: what its saves of one game agree on.
+GameSetup SetupOf(const GameModel& m);
+
 // The digest of a loaded model: its setup, its series and replay lines before its turn.
 // File, time and the shown texts are left to the caller.
 SaveDigest DigestOf(const GameModel& m);
@@ -129,6 +132,11 @@ struct HistoryStep {
 struct GameHistory {
   std::vector<HistoryStep> Steps;
 };
+
+// The saves of each game (saves agreeing on their setup), in the order in which each
+// game's first save is given, each game's in order of turn, modification time and path
+// (indexes into `saves`). Only the setup, turn, time and file of a digest are read.
+std::vector<std::vector<size_t>> GamesInOrder(std::span<const SaveDigest> saves);
 
 // Groups `saves` into games (saves agreeing on their setup), in the order in which each
 // game's first save is given, orders each game's saves by turn, modification time and

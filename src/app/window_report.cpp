@@ -9,8 +9,10 @@
 
 #include "app/command_line.h"
 #include "app/png_file.h"
+#include "app/save_compare.h"
 #include "app/save_history.h"
 #include "app/save_table.h"
+#include "app/timelapse.h"
 #include "ui/export_csv.h"
 #include "saveio/codepage.h"
 #include "ui/format.h"
@@ -183,9 +185,12 @@ ordered_json WindowState(ui::TForm1& form) {
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (AsksForTable(args)) return RunTable(args, out, err);
   if (AsksForHistory(args)) return RunHistory(args, out, err);
+  if (AsksForCompare(args)) return RunCompare(args, out, err);
+  if (AsksForTimelapse(args)) return RunTimelapse(args, out, err);
   CLI::App cli("The analyzer's window without a screen: prints its whole state as JSON.",
                "varnak-report");
-  cli.footer(std::string("Many saves at once:\n") + kTableUsage + "\n\nA game's saves:\n" + kHistoryUsage);
+  cli.footer(std::string("Many saves at once:\n") + kTableUsage + "\n\nA game's saves:\n" + kHistoryUsage +
+             "\n\nTwo saves side by side:\n" + kCompareUsage + "\n\nThe map through time:\n" + kTimelapseUsage);
   std::vector<std::string> selects, checks, edits, types, exports;
   std::vector<std::string> saves;
   auto* selectOpt = cli.add_option("--select", selects, "chose entry INDEX of selector NAME (NAME=INDEX)");

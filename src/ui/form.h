@@ -17,6 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/kept_map.h"
+#include "analysis/save_compare.h"
 #include "analysis/score_inputs.h"
 #include "analysis/viewer.h"
 #include "model/game_model.h"
@@ -269,6 +271,13 @@ class TForm1 {
                        int32_t item = 0) const;
   // The name of player `slot` as the leaders grid shows it.
   std::string PlayerName(int32_t slot) const;
+  // The figures the leaders grid shows of player `slot`; nothing where it shows none.
+  std::optional<LeaderFigures> ShownLeaderFigures(int32_t slot) const;
+  // The plot codes the World page's picture is drawn from; none (no plot) while it
+  // shows no picture.
+  const PlotCodes& MapCodes() const { return mapCodes_; }
+  // How many rows of the Cities page are player `slot`'s; nothing while it is hidden.
+  std::optional<int64_t> ListedCities(int32_t slot) const;
 
   // The saves read as one history; while the desktop follows a folder, every save that
   // loads whole joins it, the one shown when following begins too.
@@ -366,6 +375,7 @@ class TForm1 {
   std::vector<size_t> historyRows_;
   int64_t lastLoadModified_ = 0;  // the loaded file's modification time
   bool historyGrowsWithLoads_ = false;
+  PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
   int citiesSortColumn_ = -1;
   bool citiesSortDescending_ = false;
 

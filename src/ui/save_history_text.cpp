@@ -73,6 +73,23 @@ SaveDigest DigestOfShownSave(const TForm1& form, const std::string& file, int64_
   return d;
 }
 
+SaveFigures FiguresOfShownSave(const TForm1& form) {
+  const GameModel& m = form.Model();
+  SaveFigures figures;
+  for (int32_t slot = 0; slot < kSlotCount; ++slot) {
+    const auto s = static_cast<size_t>(slot);
+    figures.Named[s] = !m.SlotTable[s].SlotName.empty();
+    figures.Players[s] = {form.ShownLeaderFigures(slot), form.ListedCities(slot)};
+  }
+  return figures;
+}
+
+const PlotCodes* ShownPlotCodes(const TForm1& form) {
+  return form.WorldMap.Picture.Width > 0 && form.MapCodes().Whole() && !form.MapCodes().Grounds.empty()
+             ? &form.MapCodes()
+             : nullptr;
+}
+
 WindowText DescribeDifference(const SaveDifference& difference, const SaveDigest& here, const SaveDigest& there,
                               std::string_view thereName) {
   const std::string thereFile(thereName.empty() ? std::string_view(there.File) : thereName);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "analysis/calendar.h"
+#include "analysis/save_compare.h"
 #include "model/refill.h"
 #include "model/wrapping.h"
 #include "reference/reference_tables.h"
@@ -122,6 +123,12 @@ void TForm1::PrintMapPage() {
     if (m.VictoryConditions[i] != 0) VictoryConditionBox.Items.emplace_back(reference::VictoryNames[i]);
 }
 
+std::optional<LeaderFigures> TForm1::ShownLeaderFigures(int32_t slot) const {
+  if (!ValidSlot(slot) || viewer_.NamesOnly() || !viewer_.Sees(slot) || model_->SlotTable[At(slot)].SlotLeader < 0)
+    return std::nullopt;
+  return LeaderFiguresOf(*model_, slot);
+}
+
 // "Leaders" and "Teams".
 void TForm1::PrintPlayerGrids() {
   const GameModel& m = *model_;
@@ -136,16 +143,16 @@ void TForm1::PrintPlayerGrids() {
     }
     if (!viewer_.Sees(i)) continue;
     LeadersGrid.Cell(1, row) = PlayerName(i);
-    if (slot.SlotLeader < 0) continue;
+    const std::optional<LeaderFigures> figures = ShownLeaderFigures(i);
+    if (!figures) continue;
     LeadersGrid.Cell(2, row) = NameOf(reference::LeaderNames, slot.SlotLeader);
-    LeadersGrid.Cell(3, row) = m.PlayerAlive[At(i)] != 0 ? Format("%7d", m.PlayerScore[At(i)]) : "      0";
+    LeadersGrid.Cell(3, row) = Format("%7d", figures->Score);
     LeadersGrid.Cell(4, row) = Format("%5d (%6.2f%%)", m.PlayerOwnedLand[At(i)], m.PlayerLandShare[At(i)]);
-    LeadersGrid.Cell(5, row) =
-        Format("%5d (%6.2f%%)", m.PlayerTotalPopulation[At(i)], m.PlayerPopulationShare[At(i)]);
+    LeadersGrid.Cell(5, row) = Format("%5d (%6.2f%%)", figures->Population, m.PlayerPopulationShare[At(i)]);
     LeadersGrid.Cell(6, row) = ShowText(slot.SlotNationDescription, TextField::SlotNationDescription, i);
     LeadersGrid.Cell(7, row) = ShowText(slot.SlotNationAdjective, TextField::SlotNationAdjective, i);
     LeadersGrid.Cell(8, row) = Format("%7d", slot.SlotTeam);
-    LeadersGrid.Cell(9, row) = Format("%7d", m.PlayerLandScore[At(i)]);
+    LeadersGrid.Cell(9, row) = Format("%7d", figures->Land);
   }
 
   int row = 1;

@@ -30,12 +30,6 @@ MapMode ModeOf(const SelectControl& box) {
   return box.Selected > 0 && box.Selected < kMapModeCount ? static_cast<MapMode>(box.Selected) : MapMode::Political;
 }
 
-std::array<Color, kSlotCount> SeriesColours(const ChartControl& chart) {
-  std::array<Color, kSlotCount> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = chart.Series[i].LineColor;
-  return colours;
-}
-
 }  // namespace
 
 std::string TForm1::PlayerName(int32_t slot) const {
@@ -54,11 +48,14 @@ void TForm1::DrawWorldMap() {
   WorldMap.Picture = {};
   WorldMap.Legend.clear();
   WorldMap.Cities.clear();
+  mapCodes_.Columns = mapCodes_.Rows = 0;
+  mapCodes_.Grounds.clear();
+  mapCodes_.Owners.clear();
   if (!Pages[kWorldPage].Visible || m.PlotTable.Cells.empty()) return;  // no picture, nothing to explain
 
-  // The political colours are the Graph page's, so that the map and the chart agree.
-  const MapPalette palette(SeriesColours(HistoryChart));
-  WorldMap.Picture = DrawMapPicture(m.PlotTable, mode, palette);
+  const MapPalette palette = ChartPalette(HistoryChart);
+  CodesOf(m.PlotTable, mapCodes_);
+  WorldMap.Picture = DrawMapPicture(mapCodes_, mode, palette);
 
   std::vector<NamedPlayer> named;
   if (mode == MapMode::Political) {
@@ -91,6 +88,11 @@ void TForm1::PrintCitiesPage() {
   // The order the user chose by a header stays from load to load.
   SortCityRows();
   WriteCitiesGrid();
+}
+
+std::optional<int64_t> TForm1::ListedCities(int32_t slot) const {
+  if (!Pages[kCitiesPage].Visible) return std::nullopt;
+  return std::count_if(cityRows_.begin(), cityRows_.end(), [slot](const CityRow& r) { return r.Slot == slot; });
 }
 
 void TForm1::WriteCitiesGrid() {

@@ -7,15 +7,23 @@
 namespace varnak::ui {
 namespace {
 
-constexpr size_t kPlotTypes = reference::kPlotTypeCount;
 constexpr size_t kTerrains = reference::kTerrainCount;
 constexpr size_t kFeatures = reference::kFeatureCount;
 constexpr size_t kFeatureSlots = kFeatures + 1;  // slot 0: no feature
-constexpr size_t kKnownLooks = kPlotTypes * kTerrains * kFeatureSlots;
+// Mountains and hills are tinted; flat land and water show their terrain alone.
+constexpr size_t kTints = 3;
+constexpr size_t kKnownLooks = kTints * kTerrains * kFeatureSlots;
 constexpr size_t kUnknownLook = kKnownLooks;
+constexpr size_t kLooks = kKnownLooks + 1;
 
 constexpr int16_t kPeak = 0;
 constexpr int16_t kHill = 1;
+constexpr size_t kFlatTint = 2;
+
+// Each mode's table: the slots' colours and the faded looks; the resource kinds, the
+// unknown resource and the faded looks; the looks.
+static_assert(kSlotCount + kLooks <= kMostModeColours);
+static_assert(kResourceKinds + 1 + kLooks <= kMostModeColours);
 
 // Grassland, Plains, Desert, Tundra, Snow, Coast, Ocean, Peak, Hill.
 constexpr Color kTerrainColours[kTerrains] = {
@@ -36,13 +44,15 @@ Color Mix(Color a, Color b, int w) {
   return {one(a.R, b.R), one(a.G, b.G), one(a.B, b.B)};
 }
 
-Color LookColour(size_t plotType, size_t terrain, size_t featureSlot) {
+Color LookColour(size_t tint, size_t terrain, size_t featureSlot) {
   Color c = kTerrainColours[terrain];
   if (featureSlot > 0) c = Mix(kFeatureColours[featureSlot - 1], c, 180);
-  if (plotType == kHill) c = Mix(kHillTint, c, 120);
-  if (plotType == kPeak) c = Mix(kPeakColour, c, 210);
+  if (tint == kHill) c = Mix(kHillTint, c, 120);
+  if (tint == kPeak) c = Mix(kPeakColour, c, 210);
   return c;
 }
+
+uint8_t Entry(size_t i) { return static_cast<uint8_t>(i); }
 
 bool Among(Color c, std::span<const Color> set) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
@@ -70,8 +80,8 @@ Color ResourceKindColour(ResourceKind kind) {
 
 MapPalette::MapPalette(std::span<const Color, kSlotCount> playerColours) {
   std::copy(playerColours.begin(), playerColours.end(), players_.begin());
-  terrain_.resize(kKnownLooks + 1);
-  for (size_t p = 0; p < kPlotTypes; ++p)
+  terrain_.resize(kLooks);
+  for (size_t p = 0; p < kTints; ++p)
     for (size_t t = 0; t < kTerrains; ++t)
       for (size_t f = 0; f < kFeatureSlots; ++f) terrain_[(p * kTerrains + t) * kFeatureSlots + f] = LookColour(p, t, f);
   terrain_[kUnknownLook] = kUnknownCodeColour;
@@ -88,47 +98,103 @@ MapPalette::MapPalette(std::span<const Color, kSlotCount> playerColours) {
     while (Among(c, marks)) c.B = static_cast<uint8_t>(c.B + step);
     faded_[i] = c;
   }
+
+  ModeColours& political = modes_[static_cast<size_t>(MapMode::Political)];
+  political.Owners = true;
+  political.Colours.assign(players_.begin(), players_.end());
+  political.Colours.insert(political.Colours.end(), faded_.begin(), faded_.end());
+  ModeColours& terrain = modes_[static_cast<size_t>(MapMode::Terrain)];
+  terrain.Colours = terrain_;
+  ModeColours& resources = modes_[static_cast<size_t>(MapMode::Resources)];
+  for (int k = 0; k < kResourceKinds; ++k) resources.Colours.push_back(ResourceKindColour(static_cast<ResourceKind>(k)));
+  const size_t unknownResource = resources.Colours.size();
+  resources.Colours.push_back(kUnknownCodeColour);
+  const size_t fadedResources = resources.Colours.size();
+  resources.Colours.insert(resources.Colours.end(), faded_.begin(), faded_.end());
+  for (ModeColours* mode : {&political, &terrain, &resources}) mode->OfGround.resize(kGroundCodes);
+  for (size_t code = 0; code < static_cast<size_t>(kGroundCodes); ++code) {
+    const size_t look = LookOf(static_cast<GroundCode>(code));
+    political.OfGround[code] = Entry(kSlotCount + look);
+    terrain.OfGround[code] = Entry(look);
+    ResourceKind kind{};
+    const int16_t bonus = GroundOf(static_cast<GroundCode>(code)).BonusType;
+    resources.OfGround[code] = bonus < 0                        ? Entry(fadedResources + look)
+                               : KindOfResource(bonus, kind) ? Entry(static_cast<size_t>(kind))
+                                                             : Entry(unknownResource);
+  }
 }
 
-size_t MapPalette::Look(const TPlotRec& plot) {
-  const auto p = static_cast<uint16_t>(plot.PlotType);  // negatives become large
-  const auto t = static_cast<uint16_t>(plot.TerrainType);
-  const size_t f = plot.FeatureType < 0 ? 0 : static_cast<size_t>(plot.FeatureType) + 1;
-  if (p >= kPlotTypes || t >= kTerrains || f >= kFeatureSlots) return kUnknownLook;
-  return (p * kTerrains + t) * kFeatureSlots + f;
-}
-
-Color MapPalette::Resource(const TPlotRec& plot) const {
-  if (plot.BonusType < 0) return Faded(plot);
-  ResourceKind kind{};
-  return KindOfResource(plot.BonusType, kind) ? ResourceKindColour(kind) : kUnknownCodeColour;
+size_t MapPalette::LookOf(GroundCode code) {
+  const Ground g = GroundOf(code);
+  const auto p = static_cast<size_t>(g.PlotType);
+  const auto t = static_cast<size_t>(g.TerrainType);
+  const size_t f = g.FeatureType < 0 ? 0 : static_cast<size_t>(g.FeatureType) + 1;
+  if (p >= reference::kPlotTypeCount || t >= kTerrains || f >= kFeatureSlots) return kUnknownLook;
+  const size_t tint = p == kPeak || p == kHill ? p : kFlatTint;
+  return (tint * kTerrains + t) * kFeatureSlots + f;
 }
 
 Color MapPalette::Of(MapMode mode, const TPlotRec& plot) const {
-  switch (mode) {
-    case MapMode::Political: return Political(plot);
-    case MapMode::Terrain: return Terrain(plot);
-    case MapMode::Resources: return Resource(plot);
-  }
-  return kUnknownCodeColour;
+  const ModeColours& colours = Mode(mode);
+  const uint8_t owner = KeptOwner(plot.Owner);
+  return colours.Colours[colours.Owners && owner < kSlotCount ? owner : colours.OfGround[GroundCodeOf(plot)]];
 }
 
-MapPicture DrawMapPicture(const PlotGrid& plots, MapMode mode, const MapPalette& palette) {
-  MapPicture picture;
-  picture.Width = plots.Columns;
-  picture.Height = plots.Rows;
-  picture.Rgb.resize(plots.Cells.size() * 3);
-  uint8_t* out = picture.Rgb.data();
-  for (int32_t top = 0; top < plots.Rows; ++top) {
-    const int32_t y = PictureRow(top, plots.Rows);
-    for (int32_t x = 0; x < plots.Columns; ++x) {
-      const Color c = palette.Of(mode, plots.At(y, x));
-      *out++ = c.R;
-      *out++ = c.G;
-      *out++ = c.B;
+MapPalette ChartPalette(const ChartControl& chart) {
+  std::array<Color, kSlotCount> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) colours[i] = chart.Series[i].LineColor;
+  return MapPalette(colours);
+}
+
+void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPicture& picture) {
+  if (!codes.Whole() || mode.OfGround.size() != static_cast<size_t>(kGroundCodes)) {
+    picture = {};
+    return;
+  }
+  picture.Width = codes.Columns;
+  picture.Height = codes.Rows;
+  const auto width = static_cast<size_t>(codes.Columns);
+  picture.Index.resize(codes.Grounds.size());
+  const uint8_t* ofGround = mode.OfGround.data();
+  uint8_t* out = picture.Index.data();
+  for (int32_t top = 0; top < codes.Rows; ++top) {
+    const size_t row = static_cast<size_t>(PictureRow(top, codes.Rows)) * width;
+    const GroundCode* grounds = codes.Grounds.data() + row;
+    const uint8_t* owners = codes.Owners.data() + row;
+    for (size_t x = 0; x < width; ++x) {
+      const GroundCode g = grounds[x] < kGroundCodes ? grounds[x] : kUnknownGround;
+      const uint8_t entry = ofGround[g];
+      *out++ = mode.Owners && owners[x] < kSlotCount ? owners[x] : entry;
     }
   }
-  return picture;
+}
+
+MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode) {
+  MapPicture rgb;
+  if (picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Index.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height))
+    return rgb;
+  // Entries past a short table show the unknown colour, never a read past it.
+  std::array<Color, 256> colours;
+  colours.fill(kUnknownCodeColour);
+  std::copy_n(mode.Colours.begin(), std::min(mode.Colours.size(), colours.size()), colours.begin());
+  rgb.Width = picture.Width;
+  rgb.Height = picture.Height;
+  rgb.Rgb.resize(picture.Index.size() * 3);
+  uint8_t* out = rgb.Rgb.data();
+  for (const uint8_t i : picture.Index) {
+    const Color c = colours[i];
+    *out++ = c.R;
+    *out++ = c.G;
+    *out++ = c.B;
+  }
+  return rgb;
+}
+
+MapPicture DrawMapPicture(const PlotCodes& codes, MapMode mode, const MapPalette& palette) {
+  IndexedPicture indexes;
+  DrawMapIndexes(codes, palette.Mode(mode), indexes);
+  return SpellOut(indexes, palette.Mode(mode));
 }
 
 namespace {

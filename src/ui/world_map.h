@@ -2,6 +2,10 @@
 //
 // Colours come from small palettes indexed by a plot's codes, so two plots with the
 // same codes always look the same and a 500 x 500 map is one pass of table look-ups.
+// Every picture, the World page's, the exported PNG and each frame of a timelapse, is
+// drawn by DrawMapIndexes from a map's plot codes: a picture of colour indexes into the
+// mode's table of at most 256 colours (so that a GIF frame holds it exactly), which
+// MapPicture's RGB only spells out.
 #pragma once
 
 #include <array>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/kept_map.h"
 #include "model/game_model.h"
 #include "ui/controls.h"
 #include "ui/window_text.h"
@@ -22,33 +27,46 @@ inline constexpr std::array<const char*, kMapModeCount> kMapModeNames = {
     QT_TRANSLATE_NOOP("Window", "Political"), QT_TRANSLATE_NOOP("Window", "Terrain"),
     QT_TRANSLATE_NOOP("Window", "Resources")};
 
+// The colours of one mode: a table of at most 256, and which entry each ground code
+// shows; in political mode a plot's owner, when it has one, is its entry instead.
+struct ModeColours {
+  std::vector<Color> Colours;
+  std::vector<uint8_t> OfGround;  // kGroundCodes entries
+  bool Owners = false;            // entries 0..18 are the slots' colours
+};
+inline constexpr size_t kMostModeColours = 256;
+
 // The colour of every code a plot table may hold, for each mode. Built from the
 // players' colours, which the political picture uses exactly.
 class MapPalette {
  public:
   explicit MapPalette(std::span<const Color, kSlotCount> playerColours);
 
-  Color Terrain(const TPlotRec& plot) const { return terrain_[Look(plot)]; }
+  Color Terrain(const TPlotRec& plot) const { return terrain_[LookOf(GroundCodeOf(plot))]; }
   // The terrain, faded: what the political and the resource pictures show under
   // their marks. None of these is a player's colour or a resource's.
-  Color Faded(const TPlotRec& plot) const { return faded_[Look(plot)]; }
-  Color Political(const TPlotRec& plot) const {
-    return plot.Owner < kSlotCount ? players_[plot.Owner] : Faded(plot);
-  }
-  Color Resource(const TPlotRec& plot) const;
+  Color Faded(const TPlotRec& plot) const { return faded_[LookOf(GroundCodeOf(plot))]; }
+  Color Political(const TPlotRec& plot) const { return Of(MapMode::Political, plot); }
+  Color Resource(const TPlotRec& plot) const { return Of(MapMode::Resources, plot); }
   Color Of(MapMode mode, const TPlotRec& plot) const;
 
   std::span<const Color, kSlotCount> Players() const { return players_; }
+  const ModeColours& Mode(MapMode mode) const { return modes_[static_cast<size_t>(mode)]; }
+
+  // The entry of a ground's plot type, terrain and feature among the looks: flat land
+  // and water look alike, every code outside a table is the one unknown look.
+  static size_t LookOf(GroundCode ground);
 
  private:
-  // The palette entry of a plot's plot type, terrain and feature (a code outside its
-  // table goes to the one "unknown" entry).
-  static size_t Look(const TPlotRec& plot);
-
   std::array<Color, kSlotCount> players_{};
-  std::vector<Color> terrain_;
+  std::vector<Color> terrain_;  // per look
   std::vector<Color> faded_;
+  std::array<ModeColours, kMapModeCount> modes_;
 };
+
+// The political palette of a window: the players' colours are the Graph page's, so that
+// the map and the chart agree.
+MapPalette ChartPalette(const ChartControl& chart);
 
 // The resource kinds, by the resource table's order.
 enum class ResourceKind : int { Strategic, Food, Luxury, Culture };
@@ -64,8 +82,21 @@ inline constexpr Color kUnknownCodeColour{255, 0, 255};
 // into a table row.
 constexpr int32_t PictureRow(int32_t row, int32_t height) { return height - 1 - row; }
 
-// The picture of the held plot table in `mode`: its top row is the table's last row.
-MapPicture DrawMapPicture(const PlotGrid& plots, MapMode mode, const MapPalette& palette);
+// A picture of colour indexes, one byte per plot, north up.
+struct IndexedPicture {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint8_t> Index;  // Width x Height, row by row from the top
+};
+
+// The picture of a map's plot codes in a mode's colours: its top row is the table's
+// last row. `picture`'s memory is reused; codes that do not hold their size give no
+// picture.
+void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPicture& picture);
+// The RGB of an indexed picture.
+MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode);
+// Both: the picture the World page shows and `--export` writes.
+MapPicture DrawMapPicture(const PlotCodes& codes, MapMode mode, const MapPalette& palette);
 
 // What each colour of a picture in `mode` stands for. `players` lists the slots to name
 // in political mode, with their names.

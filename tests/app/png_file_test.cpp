@@ -9,7 +9,7 @@
 #include "support/container.h"
 
 #ifdef VARNAK_HAVE_PNG
-#include <png.h>
+#include "app/png_reader.h"
 #endif
 
 namespace varnak {
@@ -27,17 +27,7 @@ ui::MapPicture Gradient(int32_t width, int32_t height) {
 
 #ifdef VARNAK_HAVE_PNG
 
-// Reads a PNG back with libpng's own simplified reader, as RGB.
-bool ReadBack(const std::string& path, ui::MapPicture& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return false;
-  image.format = PNG_FORMAT_RGB;
-  out.Width = static_cast<int32_t>(image.width);
-  out.Height = static_cast<int32_t>(image.height);
-  out.Rgb.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, out.Rgb.data(), 0, nullptr) != 0;
-}
+using fixture::ReadBack;
 
 struct SizeCase {
   const char* name;

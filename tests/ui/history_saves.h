@@ -1,5 +1,5 @@
-// Saves of one test game written with a shared past and a known turn where their lines
-// part, for the tests of a game's history.
+// Saves of one test game written with a shared past, and the folders they are written
+// into: what the tests of the history, the comparison and the timelapse read.
 #pragma once
 
 #include <climits>

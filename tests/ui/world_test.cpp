@@ -8,6 +8,7 @@
 
 #include "support/case_name.h"
 #include "ui/form_fixture.h"
+#include "ui/save_history_text.h"
 #include "ui/world_map.h"
 
 namespace varnak {
@@ -98,6 +99,43 @@ TEST(MapPalette, KeepsMarksApartForEveryCode) {
   for (int16_t feature = 0; feature < 6; ++feature) looks.push_back(palette.Terrain(Plot(2, 0, feature)));
   std::sort(looks.begin(), looks.end(), [](Color a, Color b) { return std::tie(a.R, a.G, a.B) < std::tie(b.R, b.G, b.B); });
   EXPECT_EQ(std::adjacent_find(looks.begin(), looks.end()), looks.end());
+}
+
+// Every picture is drawn through the plot codes: the window's, and a frame drawn from a
+// kept map, are each plot's colour in the palette, north up, for every code a plot may
+// hold.
+TEST(WorldMap, AFrameOfAKeptMapIsTheWindowsPictureInEveryMode) {
+  FormFixture f;
+  GameModel m = MapModel(17, 23);
+  uint32_t seed = 7;
+  for (TPlotRec& p : m.PlotTable.Cells) {
+    seed = seed * 1664525u + 1013904223u;
+    p = Plot(static_cast<int16_t>(static_cast<int>(seed >> 8 & 7) - 2), static_cast<int16_t>(static_cast<int>(seed >> 12 & 15) - 2),
+             static_cast<int16_t>(static_cast<int>(seed >> 16 & 7) - 1), static_cast<int16_t>(static_cast<int>(seed >> 20 & 63) - 20),
+             static_cast<uint8_t>(seed >> 26 < 24 ? seed >> 26 : 255));
+  }
+  f.Show(m);
+  const ui::MapPalette palette = ui::ChartPalette(f.Form.HistoryChart);
+  MapKeeper keeper;
+  for (int mode = 0; mode < ui::kMapModeCount; ++mode) {
+    SCOPED_TRACE(mode);
+    SelectMode(f, static_cast<ui::MapMode>(mode));
+    const ui::MapPicture& shown = f.Form.WorldMap.Picture;
+    ASSERT_EQ(shown.Width, 17);
+    ASSERT_EQ(shown.Height, 23);
+    for (int32_t y = 0; y < 23; ++y)
+      for (int32_t x = 0; x < 17; ++x)
+        ASSERT_EQ(PixelOfPlot(f.Form.WorldMap, x, y), palette.Of(static_cast<ui::MapMode>(mode), m.PlotTable.At(y, x)))
+            << x << " " << y;
+    const PlotCodes* codes = ui::ShownPlotCodes(f.Form);
+    ASSERT_NE(codes, nullptr);
+    PlotCodes unpacked;
+    keeper.Keep(*codes).Unpack(unpacked);
+    const ui::MapPicture frame = ui::DrawMapPicture(unpacked, static_cast<ui::MapMode>(mode), palette);
+    EXPECT_EQ(frame.Width, shown.Width);
+    EXPECT_TRUE(frame.Rgb == shown.Rgb);
+    EXPECT_LE(palette.Mode(static_cast<ui::MapMode>(mode)).Colours.size(), ui::kMostModeColours);
+  }
 }
 
 struct ResourceCase {
@@ -194,6 +232,7 @@ TEST_P(WorldPages, FollowTheAnalysisPagesAndTheRestriction) {
   EXPECT_EQ(f.Form.WorldMap.Cities.size(), shown ? 1u : 0u);
   EXPECT_EQ(f.Form.CitiesGrid.Rows, shown ? 2 : 1);
   EXPECT_EQ(f.Form.PlotDescription(1, 1).Empty(), !shown);
+  EXPECT_EQ(ui::ShownPlotCodes(f.Form) != nullptr, shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
