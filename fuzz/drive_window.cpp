@@ -19,7 +19,7 @@ class SilentHost : public ui::FormHost {
  public:
   std::optional<std::string> ChooseSaveFile() override { return std::nullopt; }
   void ShowError(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
+  void ShowWarning(const ui::WindowText&) override {}
 };
 
 // The save's texts as the views show them: the code page chosen from them, and

@@ -35,7 +35,7 @@ class SilentHost : public ui::FormHost {
  public:
   std::optional<std::string> ChooseSaveFile() override { return std::nullopt; }
   void ShowError(const std::string&) override {}
-  void ShowWarning(const std::string&) override {}
+  void ShowWarning(const ui::WindowText&) override {}
 };
 
 struct Shown {
