@@ -26,6 +26,7 @@
 #include "ui/page_table.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
+#include "ui/world_map.h"
 
 namespace varnak::ui {
 
@@ -338,6 +339,7 @@ class TForm1 {
   };
   std::vector<CityRow> cityRows_;
   PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
+  IndexedPicture mapIndexes_;
   int citiesSortColumn_ = -1;
   bool citiesSortDescending_ = false;
 
