@@ -245,8 +245,14 @@ void MapPictureOf(benchmark::State& state, ui::MapMode mode) {
   std::array<ui::Color, kSlotCount> players{};
   for (size_t i = 0; i < players.size(); ++i) players[i] = form.HistoryChart.Series[i].LineColor;
   const ui::MapPalette palette(players);
+  // As the window draws it: the memory of the codes, the indexes and the picture reused.
+  PlotCodes codes;
+  ui::IndexedPicture indexes;
+  ui::MapPicture picture;
   for (auto _ : state) {
-    ui::MapPicture picture = ui::DrawMapPicture(CodesOf(plots), mode, palette);
+    CodesOf(plots, codes);
+    ui::DrawMapIndexes(codes, palette.Mode(mode), indexes);
+    ui::SpellOut(indexes, palette.Mode(mode), picture);
     benchmark::DoNotOptimize(picture.Rgb.data());
   }
 }

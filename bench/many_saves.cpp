@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "analysis/kept_map.h"
 #include "app/save_history.h"
@@ -115,6 +116,14 @@ void Memory(benchmark::State& state, SaveSet* set) {
 const std::vector<std::string>& SaveSet::Files() {
   if (files_.empty()) files_ = WriteGameSaves(game_(), count_, "game-" + name_);
   return files_;
+}
+
+SaveSet::~SaveSet() {
+  if (files_.empty()) return;
+  const std::string folder = Folder();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  std::filesystem::remove(folder + ".gif", ignored);
 }
 
 std::string SaveSet::Folder() { return std::filesystem::path(Files().front()).parent_path().string(); }

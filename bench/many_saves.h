@@ -23,6 +23,10 @@ class SaveSet {
  public:
   SaveSet(std::string name, std::function<fixture::SaveFixture()> game, int count)
       : name_(std::move(name)), game_(std::move(game)), count_(count) {}
+  // Takes the folder away, and the GIF beside it (100 stress saves are 1.2 GB).
+  ~SaveSet();
+  SaveSet(const SaveSet&) = delete;
+  SaveSet& operator=(const SaveSet&) = delete;
   const std::string& Name() const { return name_; }
   int Count() const { return count_; }
   const std::vector<std::string>& Files();

@@ -14,10 +14,15 @@ static_assert(kGroundFeatures == reference::kFeatureCount + 2);
 static_assert(kGroundBonuses == reference::kBonusCount + 2);
 static_assert(kGroundCodes <= std::numeric_limits<GroundCode>::max() + 1);
 
-// A code of a table of `n` entries: 0..n-1, or n for one it does not have.
-int Field(int16_t code, size_t n) { return code >= 0 && static_cast<size_t>(code) < n ? code : static_cast<int>(n); }
+// A code of a table of `n` entries: 0..n-1, or n for one it does not have (a negative
+// code, as unsigned, is past every table).
+int Field(int16_t code, size_t n) {
+  const auto u = static_cast<uint16_t>(code);
+  return u < n ? u : static_cast<int>(n);
+}
 // The same for a field where a negative code means "none": 0 for none, then 1..n, n+1.
-int OptionalField(int16_t code, size_t n) { return code < 0 ? 0 : Field(code, n) + 1; }
+// Without a branch: on a map the codes come in no order a predictor could follow.
+int OptionalField(int16_t code, size_t n) { return (Field(code, n) + 1) & -static_cast<int>(code >= 0); }
 
 size_t Plots(int32_t columns, int32_t rows) {
   return columns > 0 && rows > 0 ? static_cast<size_t>(columns) * static_cast<size_t>(rows) : 0;
@@ -116,9 +121,14 @@ void CodesOf(const PlotGrid& plots, PlotCodes& codes) {
   codes.Rows = plots.Rows;
   codes.Grounds.resize(n);
   codes.Owners.resize(n);
+  // Through plain pointers: a store through a vector's element could alias the vectors
+  // themselves, and the compiler would read them again at every plot.
+  const TPlotRec* cells = plots.Cells.data();
+  GroundCode* grounds = codes.Grounds.data();
+  uint8_t* owners = codes.Owners.data();
   for (size_t i = 0; i < n; ++i) {
-    codes.Grounds[i] = GroundCodeOf(plots.Cells[i]);
-    codes.Owners[i] = KeptOwner(plots.Cells[i].Owner);
+    grounds[i] = GroundCodeOf(cells[i]);
+    owners[i] = KeptOwner(cells[i].Owner);
   }
 }
 

@@ -46,7 +46,11 @@ GroundCode GroundCodeOf(const TPlotRec& plot);
 Ground GroundOf(GroundCode code);
 
 // A plot's owner as kept: a slot 0..18, or kNoPlotOwner for anything from 19 up.
-constexpr uint8_t KeptOwner(uint8_t owner) { return owner < kSlotCount ? owner : kNoPlotOwner; }
+// (Without a branch: a map's owners come in no order a predictor could follow.)
+constexpr uint8_t KeptOwner(uint8_t owner) {
+  static_assert(kNoPlotOwner == 0xFF);
+  return static_cast<uint8_t>(owner | -static_cast<int>(owner >= kSlotCount));
+}
 
 // The codes of every plot of a map, row by row from the table's row 0 (the south):
 // what a picture is drawn from.

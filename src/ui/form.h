@@ -27,6 +27,7 @@
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
 #include "ui/window_history.h"
+#include "ui/world_map.h"
 
 namespace varnak::ui {
 
@@ -376,6 +377,7 @@ class TForm1 {
   int64_t lastLoadModified_ = 0;  // the loaded file's modification time
   bool historyGrowsWithLoads_ = false;
   PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
+  IndexedPicture mapIndexes_;
   int citiesSortColumn_ = -1;
   bool citiesSortDescending_ = false;
 

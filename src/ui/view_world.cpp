@@ -45,7 +45,10 @@ void TForm1::DrawWorldMap() {
   const GameModel& m = *model_;
   const MapMode mode = ModeOf(WorldMapModeSelect);
   WorldMap.Mode = kMapModeNames[static_cast<size_t>(mode)];
-  WorldMap.Picture = {};
+  // The picture's memory, and that of the codes and indexes it is drawn from, is kept
+  // from one picture to the next: writing fresh memory costs more than the drawing.
+  WorldMap.Picture.Width = WorldMap.Picture.Height = 0;
+  WorldMap.Picture.Rgb.clear();
   WorldMap.Legend.clear();
   WorldMap.Cities.clear();
   mapCodes_.Columns = mapCodes_.Rows = 0;
@@ -55,7 +58,8 @@ void TForm1::DrawWorldMap() {
 
   const MapPalette palette = ChartPalette(HistoryChart);
   CodesOf(m.PlotTable, mapCodes_);
-  WorldMap.Picture = DrawMapPicture(mapCodes_, mode, palette);
+  DrawMapIndexes(mapCodes_, palette.Mode(mode), mapIndexes_);
+  SpellOut(mapIndexes_, palette.Mode(mode), WorldMap.Picture);
 
   std::vector<NamedPlayer> named;
   if (mode == MapMode::Political) {

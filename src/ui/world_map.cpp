@@ -171,9 +171,16 @@ void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPict
 
 MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode) {
   MapPicture rgb;
+  SpellOut(picture, mode, rgb);
+  return rgb;
+}
+
+void SpellOut(const IndexedPicture& picture, const ModeColours& mode, MapPicture& rgb) {
+  rgb.Width = rgb.Height = 0;
+  rgb.Rgb.clear();
   if (picture.Width <= 0 || picture.Height <= 0 ||
       picture.Index.size() != static_cast<size_t>(picture.Width) * static_cast<size_t>(picture.Height))
-    return rgb;
+    return;
   // Entries past a short table show the unknown colour, never a read past it.
   std::array<Color, 256> colours;
   colours.fill(kUnknownCodeColour);
@@ -188,7 +195,6 @@ MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode) {
     *out++ = c.G;
     *out++ = c.B;
   }
-  return rgb;
 }
 
 MapPicture DrawMapPicture(const PlotCodes& codes, MapMode mode, const MapPalette& palette) {

@@ -93,7 +93,8 @@ struct IndexedPicture {
 // last row. `picture`'s memory is reused; codes that do not hold their size give no
 // picture.
 void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPicture& picture);
-// The RGB of an indexed picture.
+// The RGB of an indexed picture, into `rgb` (whose memory is reused), or as a new one.
+void SpellOut(const IndexedPicture& picture, const ModeColours& mode, MapPicture& rgb);
 MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode);
 // Both: the picture the World page shows and `--export` writes.
 MapPicture DrawMapPicture(const PlotCodes& codes, MapMode mode, const MapPalette& palette);
