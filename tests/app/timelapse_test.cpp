@@ -12,6 +12,7 @@
 #include "support/case_name.h"
 #include "ui/history_saves.h"
 #include "app/save_table.h"
+#include "ui/history_reader.h"
 #include "ui/report_run.h"
 
 #ifdef VARNAK_HAVE_PNG
@@ -70,6 +71,8 @@ const TestSaves& Saves() {
   return folder;
 }
 
+#ifdef VARNAK_HAVE_GIF
+
 // The PNG `--export WorldMap` writes of `save` in mode `mode`, read back; where the build
 // writes no PNG, the picture it would write: the window's.
 ui::MapPicture ExportedMap(const std::string& save, int mode) {
@@ -81,7 +84,7 @@ ui::MapPicture ExportedMap(const std::string& save, int mode) {
   EXPECT_EQ(r.status, 0) << r.err;
   if (!fixture::ReadBack(png, picture)) picture = {};
 #else
-  app::SaveListHost host;
+  ui::FileListHost host;
   ui::TForm1 form(host);
   form.UserSelect("WorldMapModeSelect", mode);
   host.File = save;
@@ -90,8 +93,6 @@ ui::MapPicture ExportedMap(const std::string& save, int mode) {
 #endif
   return picture;
 }
-
-#ifdef VARNAK_HAVE_GIF
 
 struct TimelapseCase {
   const char* name;
