@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+source scripts/ccache.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARNAK_BUILD_BENCH=ON -DVARNAK_BUILD_TESTS=OFF >/dev/null
 cmake --build build/bench -j"$(nproc)" --target varnak_bench
 if (($# == 0)); then

@@ -5,6 +5,7 @@
 #   bash scripts/configure-windows.sh BUILD QT_PREFIX [CMAKE OPTIONS...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/ccache.sh
 build="$1" qt="$2"
 shift 2
 # A folder configured with another toolchain (the Windows build before it had Qt, or

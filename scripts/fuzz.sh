@@ -15,6 +15,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 timeout="${TIMEOUT:-1}"
 jobs="$(nproc)"
+source scripts/ccache.sh
 # ASan's quarantine of freed memory would count against the memory limit; a
 # smaller one keeps the limit a measure of what one input makes the load use.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=32}"

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake make
+  # every build of the machine compiles only what is new to it (scripts/ccache.sh)
+  ccache
   zlib1g-dev libdeflate-dev libpng-dev libgif-dev
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libcli11-dev

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+source scripts/ccache.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNAK_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target varnak-analyzer
 save="${1:-samples/sample-game.sav}"

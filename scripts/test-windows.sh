@@ -16,7 +16,9 @@ cd "$(dirname "$0")/.."
 started=$SECONDS
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest \
   wine wine64 jq nsis zip unzip icoutils xvfb xauth xdotool xclip imagemagick fonts-wine fonts-liberation
-qt="$(bash scripts/build-qt-windows.sh | tail -n1)"
+# Qt for Windows is cached whole, once per machine: its objects would only crowd the
+# project's out of ccache.
+qt="$(env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER bash scripts/build-qt-windows.sh | tail -n1)"
 jobs="$(nproc)"
 build=build/windows
 linux=build/test

@@ -6,24 +6,29 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+source scripts/ccache.sh
 jobs="$(nproc)"
 
-echo "== fuzzing smoke run"
+# Each stage says when it began, so that a slow run shows where its time went.
+stage() { echo "== $1 ($((SECONDS / 60)) min $((SECONDS % 60)) s in)"; }
+
+stage "fuzzing smoke run"
 TIMEOUT=3 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" 2>&1 | grep -iE "^==|^stat::|error|summary|deadly|timeout|out-of-memory|test unit written"
 
-echo "== the suite under ASan and UBSan"
+stage "the suite under ASan and UBSan"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_SANITIZE=ON \
   -DVARNAK_BUILD_GUI=OFF -DVARNAK_BUILD_TESTS=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize -j"$jobs" --output-on-failure
 
-echo "== the package"
+stage "the package"
 bash scripts/test-package.sh
 
-echo "== the suite"
+stage "the suite"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNAK_BUILD_TESTS=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test -j"$jobs" --output-on-failure
 
-echo "== the Windows build under Wine"
+stage "the Windows build under Wine"
 bash scripts/test-windows.sh
+stage "done"
