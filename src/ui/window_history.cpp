@@ -5,20 +5,55 @@
 
 namespace varnak::ui {
 
-void WindowHistory::Replace(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems) {
+void WindowHistory::Replace(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems,
+                            std::vector<std::optional<SaveMap>> maps, MapKeeper keeper) {
   digests_ = std::move(digests);
   problems_ = std::move(problems);
+  maps_ = std::move(maps);
+  maps_.resize(digests_.size());
+  keeper_ = std::move(keeper);
   games_ = BuildHistory(digests_);
 }
 
-void WindowHistory::Add(SaveDigest digest) {
+void WindowHistory::Add(SaveDigest digest, const PlotCodes* codes, std::vector<MapCity> cities) {
   const std::string file = digest.File;
   std::erase_if(problems_, [&](const HistoryProblem& p) { return p.File == file; });
+  std::optional<SaveMap> map;
+  if (codes != nullptr) map = SaveMap{keeper_.Keep(*codes), std::move(cities)};
   const auto same = std::find_if(digests_.begin(), digests_.end(),
                                  [&](const SaveDigest& d) { return d.File == digest.File; });
-  if (same != digests_.end()) *same = std::move(digest);
-  else digests_.push_back(std::move(digest));
+  if (same != digests_.end()) {
+    maps_[static_cast<size_t>(same - digests_.begin())] = std::move(map);
+    *same = std::move(digest);
+  } else {
+    digests_.push_back(std::move(digest));
+    maps_.push_back(std::move(map));
+  }
   games_ = BuildHistory(digests_);
+}
+
+size_t WindowHistory::MapBytes() const {
+  size_t bytes = keeper_.SharedBytes();
+  for (const std::optional<SaveMap>& map : maps_)
+    if (map) {
+      bytes += map->Map.OwnBytes() + map->Cities.capacity() * sizeof(MapCity);
+      for (const MapCity& city : map->Cities) bytes += city.Name.capacity() > 15 ? city.Name.capacity() : 0;
+    }
+  return bytes;
+}
+
+std::vector<size_t> LineEndingAt(const GameHistory& game, size_t save) {
+  std::unordered_map<size_t, const HistoryStep*> stepOf;
+  for (const HistoryStep& step : game.Steps) stepOf.emplace(step.Save, &step);
+  std::vector<size_t> line;
+  // Each step follows an earlier one, so the walk ends; the bound guards a chain that
+  // loops all the same.
+  for (auto at = stepOf.find(save); at != stepOf.end() && line.size() <= game.Steps.size();) {
+    line.push_back(at->first);
+    at = at->second->Follows ? stepOf.find(*at->second->Follows) : stepOf.end();
+  }
+  std::reverse(line.begin(), line.end());
+  return line;
 }
 
 std::optional<size_t> WindowHistory::GameOf(const std::string& file) const {
