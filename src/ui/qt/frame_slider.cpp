@@ -15,8 +15,9 @@ FrameSlider::FrameSlider(std::function<void(int)> moved)
   layout->setContentsMargins(0, 0, 0, 0);
   slider_->setObjectName(QStringLiteral("Slider"));
   slider_->setPageStep(1);
+  slider_->setMinimumWidth(caption_->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0'))));
   caption_->setTextFormat(Qt::PlainText);  // the date is the save's text
-  caption_->setMinimumWidth(caption_->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('0'))));
+  caption_->setMinimumWidth(caption_->fontMetrics().horizontalAdvance(QString(22, QLatin1Char('0'))));
   layout->addWidget(slider_, 1);
   layout->addWidget(caption_);
   connect(slider_, &QSlider::valueChanged, this, [moved = std::move(moved)](int value) { moved(value); });
