@@ -205,6 +205,7 @@ struct MapCity {
   int32_t Y = 0;
   std::string Name;
   int32_t Slot = -1;
+  friend bool operator==(const MapCity&, const MapCity&) = default;
 };
 
 struct MapControl {

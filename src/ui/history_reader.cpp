@@ -51,14 +51,14 @@ std::string LoadProblem(const LoadStatus& load) {
 
 HistoryReader::HistoryReader(TextEncoding encoding) : form_(host_) { form_.UserChooseEncoding(encoding); }
 
-HistoryRead HistoryReader::Read(const std::string& file, MapKeeper* keeper) {
+HistoryRead HistoryReader::Read(const std::string& file, SaveMapKeeper* keeper) {
   host_.File = file;
   form_.UserLoad();
   if (std::string problem = LoadProblem(form_.LastLoad()); !problem.empty())
     return {std::nullopt, HistoryProblem{file, std::move(problem)}, std::nullopt};
   HistoryRead read{DigestOfShownSave(form_, file, form_.LastLoadModified()), std::nullopt, std::nullopt};
   if (keeper != nullptr)
-    if (const PlotCodes* codes = ShownPlotCodes(form_)) read.Map = SaveMap{keeper->Keep(*codes), form_.WorldMap.Cities};
+    if (const PlotCodes* codes = ShownPlotCodes(form_)) read.Map = keeper->Keep(*codes, form_.WorldMap.Cities);
   return read;
 }
 
@@ -80,7 +80,7 @@ WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encod
   std::vector<SaveDigest> digests;
   std::vector<HistoryProblem> problems;
   std::vector<std::optional<SaveMap>> maps;
-  MapKeeper keeper;
+  SaveMapKeeper keeper;
   for (auto& item : items) {
     if (HistoryProblem* problem = std::get_if<HistoryProblem>(&item)) {
       problems.push_back(std::move(*problem));

@@ -51,7 +51,7 @@ class HistoryReader {
  public:
   explicit HistoryReader(TextEncoding encoding);
   // With `keeper`, also keeps the save's map (sharing the ground of the saves it kept).
-  HistoryRead Read(const std::string& file, MapKeeper* keeper = nullptr);
+  HistoryRead Read(const std::string& file, SaveMapKeeper* keeper = nullptr);
 
  private:
   FileListHost host_;

@@ -219,7 +219,7 @@ void TForm1::DrawHistoryMap() {
         named.push_back({static_cast<int32_t>(slot), digest.Shown.PlayerNames[slot]});
   }
   HistoryMap.Legend = MapLegend(mode, palette, named);
-  HistoryMap.Cities = kept->Cities;
+  HistoryMap.Cities = *kept->Cities;
 }
 
 WindowText TForm1::HistoryPlotDescription(int32_t column, int32_t row) const {
@@ -235,7 +235,7 @@ WindowText TForm1::HistoryPlotDescription(int32_t column, int32_t row) const {
   std::optional<TextPart> ownerName;
   if (owner < kSlotCount) ownerName = TextPart(digest.Shown.PlayerNames[owner]);
   const Ground ground = GroundOf(codes.Grounds[plot]);
-  for (const MapCity& city : History.Maps()[save]->Cities)
+  for (const MapCity& city : *History.Maps()[save]->Cities)
     if (city.X == column && city.Y == row) {
       const PlotCity on{city.Name, city.Slot >= 0 && city.Slot < kSlotCount
                                        ? digest.Shown.PlayerNames[static_cast<size_t>(city.Slot)]

@@ -6,7 +6,7 @@
 namespace varnak::ui {
 
 void WindowHistory::Replace(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems,
-                            std::vector<std::optional<SaveMap>> maps, MapKeeper keeper) {
+                            std::vector<std::optional<SaveMap>> maps, SaveMapKeeper keeper) {
   digests_ = std::move(digests);
   problems_ = std::move(problems);
   maps_ = std::move(maps);
@@ -19,7 +19,7 @@ void WindowHistory::Add(SaveDigest digest, const PlotCodes* codes, std::vector<M
   const std::string file = digest.File;
   std::erase_if(problems_, [&](const HistoryProblem& p) { return p.File == file; });
   std::optional<SaveMap> map;
-  if (codes != nullptr) map = SaveMap{keeper_.Keep(*codes), std::move(cities)};
+  if (codes != nullptr) map = keeper_.Keep(*codes, std::move(cities));
   const auto same = std::find_if(digests_.begin(), digests_.end(),
                                  [&](const SaveDigest& d) { return d.File == digest.File; });
   if (same != digests_.end()) {
@@ -32,13 +32,21 @@ void WindowHistory::Add(SaveDigest digest, const PlotCodes* codes, std::vector<M
   games_ = BuildHistory(digests_);
 }
 
+SaveMap SaveMapKeeper::Keep(const PlotCodes& codes, std::vector<MapCity> cities) {
+  if (!cities_ || *cities_ != cities) {
+    cities.shrink_to_fit();
+    cityBytes_ += sizeof(std::vector<MapCity>) + cities.capacity() * sizeof(MapCity);
+    for (const MapCity& city : cities)
+      if (city.Name.capacity() > std::string().capacity()) cityBytes_ += city.Name.capacity() + 1;
+    cities_ = std::make_shared<const std::vector<MapCity>>(std::move(cities));
+  }
+  return {maps_.Keep(codes), cities_};
+}
+
 size_t WindowHistory::MapBytes() const {
   size_t bytes = keeper_.SharedBytes();
   for (const std::optional<SaveMap>& map : maps_)
-    if (map) {
-      bytes += map->Map.OwnBytes() + map->Cities.capacity() * sizeof(MapCity);
-      for (const MapCity& city : map->Cities) bytes += city.Name.capacity() > 15 ? city.Name.capacity() : 0;
-    }
+    if (map) bytes += map->Map.OwnBytes();
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,23 @@ struct HistoryProblem {
 // markers as the World page showed them. Nothing for a save that shows its reader no map.
 struct SaveMap {
   KeptMap Map;
-  std::vector<MapCity> Cities;
+  std::shared_ptr<const std::vector<MapCity>> Cities;  // never null
+};
+
+// Keeps the maps of saves one after another: the ground shared (MapKeeper), and the city
+// markers shared with the save kept before when they are the same (a game's cities
+// change far less often than its borders; a stress game's 1,900 cities would be 90 KB a
+// save).
+class SaveMapKeeper {
+ public:
+  SaveMap Keep(const PlotCodes& codes, std::vector<MapCity> cities);
+  // The bytes of the ground runs and the city markers this keeper started.
+  size_t SharedBytes() const { return maps_.SharedBytes() + cityBytes_; }
+
+ private:
+  MapKeeper maps_;
+  std::shared_ptr<const std::vector<MapCity>> cities_;
+  size_t cityBytes_ = 0;
 };
 
 class WindowHistory {
@@ -34,7 +51,7 @@ class WindowHistory {
   // one entry per digest, kept by `keeper` (whose shared ground the saves added later
   // share too).
   void Replace(std::vector<SaveDigest> digests, std::vector<HistoryProblem> problems,
-               std::vector<std::optional<SaveMap>> maps = {}, MapKeeper keeper = {});
+               std::vector<std::optional<SaveMap>> maps = {}, SaveMapKeeper keeper = {});
   // A save loaded while following: a save read again (a file the game wrote anew) takes
   // its earlier digest's place. `codes` and `cities`: its map as the World page shows it,
   // kept compactly; none when it shows no map.
@@ -43,7 +60,7 @@ class WindowHistory {
   const std::vector<SaveDigest>& Digests() const { return digests_; }
   // The map of each digest, by the digest's index.
   const std::vector<std::optional<SaveMap>>& Maps() const { return maps_; }
-  // The bytes the kept maps hold: each map's own and the shared ground once.
+  // The bytes the kept maps hold: each map's own, and the shared ground and cities once.
   size_t MapBytes() const;
   const std::vector<HistoryProblem>& Problems() const { return problems_; }
   const std::vector<GameHistory>& Games() const { return games_; }
@@ -55,7 +72,7 @@ class WindowHistory {
   std::vector<HistoryProblem> problems_;
   std::vector<GameHistory> games_;
   std::vector<std::optional<SaveMap>> maps_;  // beside digests_
-  MapKeeper keeper_;
+  SaveMapKeeper keeper_;
 };
 
 // The saves of the line of play that ends at digest `save` of `game`: its `follows`

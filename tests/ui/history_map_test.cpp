@@ -185,7 +185,8 @@ TEST(HistoryMap, AFollowedSaveJoinsWithItsMap) {
   }
   EXPECT_EQ(f.Form.HistoryFrameSlider.Maximum, 1);
   ASSERT_EQ(f.Form.History.Maps().size(), 2u);
-  EXPECT_TRUE(f.Form.History.Maps()[0].has_value() && f.Form.History.Maps()[1].has_value());
+  ASSERT_TRUE(f.Form.History.Maps()[0].has_value() && f.Form.History.Maps()[1].has_value());
+  EXPECT_EQ(f.Form.History.Maps()[0]->Cities, f.Form.History.Maps()[1]->Cities) << "the same cities kept once";
   f.Form.UserSlide("HistoryFrameSlider", 0);
   const Loaded loaded(s.a10, 0);
   EXPECT_TRUE(f.Form.HistoryMap.Picture.Rgb == loaded.form.WorldMap.Picture.Rgb);
