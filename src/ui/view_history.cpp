@@ -252,7 +252,7 @@ int TForm1::HistoryFrameMs() const {
 
 void TForm1::ExportTimelapse() {
   if (!WriteTimelapse) {
-    host_.ShowWarning({QT_TRANSLATE_NOOP("Window", "This build cannot write a timelapse.")});
+    host_.ShowWarning({QT_TRANSLATE_NOOP("Window", "This build cannot write a timelapse."), {}});
     return;
   }
   // The line the slider runs over, as the report orders the same saves; those without a
