@@ -12,6 +12,7 @@
 #include "app/timelapse.h"
 #include "fresh_process.h"
 #include "stages.h"
+#include "ui/history_reader.h"
 #include "ui/save_history_text.h"
 #include "ui/world_map.h"
 
@@ -92,6 +93,30 @@ void Frames(benchmark::State& state, SaveSet* set) {
   state.counters["raw_B_per_save"] = plots * 3;  // a ground code and an owner per plot
 }
 
+// The History page's slider moved across the line of the game's latest save, a frame at
+// a time, in the window the folder was read into: each frame unpacked from the kept
+// history and drawn as the page shows it, no save loaded.
+void Slider(benchmark::State& state, SaveSet* set) {
+  const std::string paths[] = {set->Folder()};
+  QuietHost host;
+  ui::TForm1 form(host);
+  form.UserReadHistory(ui::ReadHistory(paths, form.Encoding()));
+  const int frames = form.HistoryFrameSlider.Maximum + 1;
+  Require(frames > 1 && form.HistoryMap.Picture.Width > 0, "no line to move across");
+  int frame = 0;
+  for (auto _ : state) {
+    form.UserSlide("HistoryFrameSlider", frame);
+    benchmark::DoNotOptimize(form.HistoryMap.Picture.Rgb.data());
+    frame = (frame + 1) % frames;
+  }
+  Require(form.ErrorReports().empty(), "the slider failed");
+  const size_t saves = form.History.Digests().size();
+  state.counters["plots"] = static_cast<double>(form.HistoryMap.Picture.Width) * form.HistoryMap.Picture.Height;
+  state.counters["line_frames"] = frames;
+  state.counters["kept_maps_KiB"] = static_cast<double>(form.History.MapBytes()) / 1024;
+  state.counters["kept_B_per_save"] = static_cast<double>(form.History.MapBytes()) / static_cast<double>(saves);
+}
+
 // Peak memory of the loads and of the history in fresh processes.
 void Memory(benchmark::State& state, SaveSet* set) {
   const std::string folder = set->Folder();
@@ -168,6 +193,8 @@ void RegisterManySaves(SaveSet& set) {
   timed(benchmark::RegisterBenchmark(("History/" + name + "/" + saves).c_str(), History, &set));
   timed(benchmark::RegisterBenchmark(("Timelapse/" + name + "/" + saves).c_str(), Timelapse, &set));
   benchmark::RegisterBenchmark(("KeptFrame/" + name).c_str(), Frames, &set)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark(("HistorySlider/" + name + "/" + saves).c_str(), Slider, &set)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark(("ManySavesMemory/" + name + "/" + saves).c_str(), Memory, &set)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);

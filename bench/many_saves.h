@@ -43,8 +43,9 @@ class SaveSet {
 //   Loads     one window loading every save in turn: what the others need at least;
 //   History   `varnak-report --history` of the folder;
 //   Timelapse `varnak-report --timelapse` of the saves.
-// Also the frames of a kept history drawn from the kept maps, and the memory each takes
-// in a fresh process.
+// Also the frames of a kept history drawn from the kept maps, the History page's slider
+// moved across a read folder (time per frame shown, beside the kept maps' bytes), and
+// the memory each takes in a fresh process.
 void RegisterManySaves(SaveSet& saves);
 
 }  // namespace varnak::bench

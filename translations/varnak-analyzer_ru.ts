@@ -231,6 +231,14 @@
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <source>Export timelapse</source>
+        <translation>Экспорт анимации карты</translation>
+    </message>
+    <message>
+        <source>GIF pictures (*.gif)</source>
+        <translation>Изображения GIF (*.gif)</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
@@ -485,6 +493,54 @@
     <message>
         <source>Where the line parts</source>
         <translation>Где линия расходится</translation>
+    </message>
+    <message>
+        <source>1 frame a second</source>
+        <translation>1 кадр в секунду</translation>
+    </message>
+    <message>
+        <source>2 frames a second</source>
+        <translation>2 кадра в секунду</translation>
+    </message>
+    <message>
+        <source>4 frames a second</source>
+        <translation>4 кадра в секунду</translation>
+    </message>
+    <message>
+        <source>8 frames a second</source>
+        <translation>8 кадров в секунду</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Export timelapse...</source>
+        <translation>Экспорт анимации карты...</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 (%3 of %4)</source>
+        <translation>Ход %1, %2 (%3 из %4)</translation>
+    </message>
+    <message>
+        <source>Turn %1, %2 (%3 of %4): the save shows no map</source>
+        <translation>Ход %1, %2 (%3 из %4): сохранение не показывает карту</translation>
+    </message>
+    <message>
+        <source>This build cannot write a timelapse.</source>
+        <translation>Эта сборка не умеет записывать анимацию карты.</translation>
+    </message>
+    <message>
+        <source>The timelapse could not be written: %1</source>
+        <translation>Не удалось записать анимацию карты: %1</translation>
+    </message>
+    <message>
+        <source>Left out of the timelapse, as they show no map or a map of another size: %1</source>
+        <translation>Не вошли в анимацию карты (нет карты или карта другого размера): %1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gif_file.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/startup.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   const QStringList all = QCoreApplication::arguments();
   for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
   varnak::gui::MainWindow window;
+  // The timelapse is written by the report tool's own writer: the two files cannot differ.
+  window.Form().WriteTimelapse = varnak::app::WriteTimelapse;
   if (!varnak::gui::OpenFromCommandLine(window, arguments)) {
     std::fputs(kUsage, stderr);
     return 2;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "saveio/platform.h"
 
@@ -257,5 +259,31 @@ bool GifAnimation::Close(std::string& why) {
 }
 
 #endif
+
+bool WriteTimelapse(const std::string& path, std::span<const KeptMap* const> maps, const ui::ModeColours& colours,
+                    int32_t scale, int32_t delayMs, std::string& why) {
+  if (maps.empty()) {
+    why = "no frame to write: " + path + " was not written";
+    return false;
+  }
+  const KeptMap& first = *maps.front();
+  const auto delay = static_cast<uint16_t>((std::clamp(delayMs, 0, 655350) + 5) / 10);
+  GifAnimation gif;
+  const bool began = gif.OpenFile(path, first.Columns, first.Rows, scale, colours.Colours, why);
+  bool written = began;
+  PlotCodes codes;
+  ui::IndexedPicture picture;
+  for (size_t k = 0; written && k < maps.size(); ++k) {
+    maps[k]->Unpack(codes);
+    ui::DrawMapIndexes(codes, colours, picture);
+    written = gif.AddFrame(picture, delay, why);
+  }
+  if (written) written = gif.Close(why);
+  if (!written && began) {
+    std::error_code ignored;  // a file begun and not finished is no GIF: take it away
+    std::filesystem::remove(PathFromUtf8(path), ignored);
+  }
+  return written;
+}
 
 }  // namespace varnak::app

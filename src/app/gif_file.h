@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/kept_map.h"
 #include "ui/controls.h"
 #include "ui/world_map.h"
 
@@ -54,5 +55,13 @@ class GifAnimation {
   int32_t frames_ = 0;
   std::string name_;  // what the messages call the output
 };
+
+// The map through time: `maps` (in order, all of the first one's size) as a looping
+// animation at `path`, each frame the World picture in `colours`, each plot `scale` x
+// `scale` pixels, shown `delayMs` (in hundredths of a second, as GIF counts). False, with
+// why, when it could not be written; a file begun is then taken away. The one writer of
+// `varnak-report --timelapse` and the desktop's "Export timelapse..." (ui::TimelapseWriter).
+bool WriteTimelapse(const std::string& path, std::span<const KeptMap* const> maps, const ui::ModeColours& colours,
+                    int32_t scale, int32_t delayMs, std::string& why);
 
 }  // namespace varnak::app

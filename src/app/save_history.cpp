@@ -95,7 +95,7 @@ int RunHistory(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
   // Of a save that loads whole only its digest stays.
-  const ui::WindowHistory read = ui::ReadHistory(paths, *ui::TextEncodingFromName(codePage));
+  const ui::WindowHistory read = ui::ReadHistory(paths, *ui::TextEncodingFromName(codePage), nullptr, false);
   if (csv) {
     WriteCsv(out, read.Games(), read.Digests());
     // One row per save: what was left out is told beside it.

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <ostream>
-#include <system_error>
 
 #include "analysis/kept_map.h"
 #include "analysis/save_history.h"
@@ -47,8 +45,8 @@ int RunTimelapse(const std::vector<std::string>& args, std::ostream& out, std::o
                "varnak-report --timelapse");
   std::string gifPath;
   std::string modeName = kModeOptions[0];
-  int32_t scale = 4;
-  int32_t delayMs = 500;
+  int32_t scale = ui::kTimelapseScale;
+  int32_t delayMs = ui::kTimelapseDelayMs;
   std::vector<std::string> saves;
   cli.add_option("--timelapse", gifPath, "the GIF file to write")->required()->allow_extra_args(false);
   cli.add_option("--map-mode", modeName, "the World page's mode of every frame (default political)")
@@ -118,26 +116,11 @@ int RunTimelapse(const std::vector<std::string>& args, std::ostream& out, std::o
   }
 
   const ui::MapPalette palette = ui::ChartPalette(form.HistoryChart);
-  const ui::ModeColours& colours = palette.Mode(mode);
-  const auto delay = static_cast<uint16_t>((delayMs + 5) / 10);
-  GifAnimation gif;
+  std::vector<const KeptMap*> maps;
+  for (size_t save : shown) maps.push_back(&frames[save].Map);
   std::string why;
-  const bool began = gif.OpenFile(gifPath, first.Columns, first.Rows, scale, colours.Colours, why);
-  bool written = began;
-  PlotCodes codes;
-  ui::IndexedPicture picture;
-  for (size_t k = 0; written && k < shown.size(); ++k) {
-    frames[shown[k]].Map.Unpack(codes);
-    ui::DrawMapIndexes(codes, colours, picture);
-    written = gif.AddFrame(picture, delay, why);
-  }
-  if (written) written = gif.Close(why);
-  if (!written) {
+  if (!WriteTimelapse(gifPath, maps, palette.Mode(mode), scale, delayMs, why)) {
     err << "varnak-report: " << why << "\n";
-    if (began) {
-      std::error_code ignored;  // a file begun and not finished is no GIF: take it away
-      std::filesystem::remove(PathFromUtf8(gifPath), ignored);
-    }
     return 1;
   }
   return 0;

@@ -46,6 +46,15 @@ ordered_json Describe(const ui::SelectControl& c) {
 ordered_json Describe(const ui::CheckControl& c) {
   return {{"kind", "check"}, {"checked", c.Checked}, {"visible", c.Visible}};
 }
+// The History page's: it shows more than the one save, so the report of a save leaves
+// them out; described all the same, should a page of the save ever hold one.
+ordered_json Describe(const ui::SliderControl& c) {
+  return {{"kind", "slider"}, {"min", c.Minimum}, {"max", c.Maximum}, {"value", c.Value},
+          {"caption", c.Caption.English()}, {"enabled", c.Enabled}};
+}
+ordered_json Describe(const ui::ButtonControl& c) {
+  return {{"kind", "button"}, {"caption", c.Caption}, {"enabled", c.Enabled}};
+}
 ordered_json Describe(const ui::GridControl& c) {
   ordered_json rows = ordered_json::array();
   for (int r = 0; r < c.Rows; ++r) {

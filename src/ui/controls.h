@@ -107,6 +107,22 @@ struct SelectControl {
   }
 };
 
+// A slider over positions Minimum..Maximum, with a line of the program's words beside it
+// saying what the position shows.
+struct SliderControl {
+  int Minimum = 0;
+  int Maximum = 0;
+  int Value = 0;
+  WindowText Caption;
+  bool Enabled = false;
+};
+
+// A push button; its caption is the program's own words, marked (ui/window_text.h).
+struct ButtonControl {
+  const char* Caption = "";
+  bool Enabled = false;
+};
+
 struct CheckControl {
   std::string Caption;
   bool Checked = false;
@@ -123,6 +139,8 @@ struct GridControl {
   bool Sorts = false;
   // Rows that open on a double-click without sorting (UserOpenRow).
   bool Opens = false;
+  // The row the user moves to is reported (UserChooseRow).
+  bool Chooses = false;
   // How deep each row below the headers sits in a tree read at a glance (0: the trunk),
   // shown as an indent of the column IndentColumn; empty for a flat grid. Exports leave
   // it out: it is how the rows are laid out, not what they say.
@@ -181,11 +199,13 @@ struct LegendEntry {
   Color Swatch;
 };
 
-// A city drawn on the map: its plot and its name.
+// A city drawn on the map: its plot, its name and its owner's slot.
 struct MapCity {
   int32_t X = 0;
   int32_t Y = 0;
   std::string Name;
+  int32_t Slot = -1;
+  friend bool operator==(const MapCity&, const MapCity&) = default;
 };
 
 struct MapControl {

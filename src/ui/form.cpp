@@ -192,6 +192,9 @@ void TForm1::SetUpWorldPages() {
   WorldMapModeSelect.ItemWords = true;
   WorldMapModeSelect.Select(0);
   DrawWorldMap();
+  HistoryMapModeSelect.Items = WorldMapModeSelect.Items;
+  HistoryMapModeSelect.ItemWords = true;
+  HistoryMapModeSelect.Select(0);
   PrintCitiesPage();
 }
 
@@ -233,6 +236,49 @@ bool TForm1::UserOpenHistorySave(int row) {
   return true;
 }
 
+bool TForm1::UserChooseRow(const std::string& name, int row) {
+  if (name != "HistoryGrid" || row < 1 || static_cast<size_t>(row) > historyRows_.size()) return false;
+  Run([&] {
+    historyChosen_ = historyRows_[static_cast<size_t>(row - 1)];
+    ChooseHistoryLine();
+  });
+  return true;
+}
+
+bool TForm1::UserSlide(const std::string& name, int value) {
+  if (name != "HistoryFrameSlider" || !HistoryFrameSlider.Enabled) return false;
+  HistoryFrameSlider.Value = std::clamp(value, HistoryFrameSlider.Minimum, HistoryFrameSlider.Maximum);
+  Run([&] { DrawHistoryMap(); });
+  return true;
+}
+
+bool TForm1::UserPress(const std::string& name) {
+  if (name == "HistoryPlayButton" && HistoryPlayButton.Enabled) {
+    Run([&] {
+      HistoryPlaying = !HistoryPlaying;
+      // Play at the last frame starts the line again.
+      if (HistoryPlaying && HistoryFrameSlider.Value >= HistoryFrameSlider.Maximum)
+        HistoryFrameSlider.Value = HistoryFrameSlider.Minimum;
+      DrawHistoryMap();
+    });
+    return true;
+  }
+  if (name == "HistoryExportButton" && HistoryExportButton.Enabled) {
+    Run([&] { ExportTimelapse(); });
+    return true;
+  }
+  return false;
+}
+
+void TForm1::UserPlayStep() {
+  if (!HistoryPlaying) return;
+  Run([&] {
+    if (HistoryFrameSlider.Value < HistoryFrameSlider.Maximum) ++HistoryFrameSlider.Value;
+    if (HistoryFrameSlider.Value >= HistoryFrameSlider.Maximum) HistoryPlaying = false;
+    DrawHistoryMap();
+  });
+}
+
 bool TForm1::UserSelect(const std::string& name, int index) {
   SelectControl* box = Find<SelectControl>(*this, name);
   if (box == nullptr) return false;
@@ -244,6 +290,8 @@ bool TForm1::UserSelect(const std::string& name, int index) {
     else if (box == &AttLeaderSel1 || box == &AttLeaderSel2) AttLeaderSel1Change();
     else if (box == &WorldMapModeSelect) DrawWorldMap();
     else if (box == &HistoryGameSelect) PrintHistoryPage();
+    else if (box == &HistoryMapModeSelect) DrawHistoryMap();
+    else if (box == &HistorySpeedSelect) {}  // Play's pace: the next step takes it
     else NewCivicsEChange();  // the three anarchy boxes
   });
   return true;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,7 +44,19 @@ class FormHost {
   // Something the user should know about a save that did load (e.g. damage), in the
   // program's words (ui/window_text.h).
   virtual void ShowWarning(const WindowText& message) = 0;
+  // The GIF file the user chose to write the timelapse into, or nothing when cancelled.
+  virtual std::optional<std::string> ChooseTimelapseFile() { return std::nullopt; }
 };
+
+// Writes the saves' maps, in order and of one size, as an animated GIF at `path`, each
+// frame in `colours`, every plot `scale` x `scale` pixels, shown `delayMs`: false, with
+// why, when it could not (and no file is left). The report tool's writer, handed to the
+// window by the program, so that the desktop and `--timelapse` write the same file.
+using TimelapseWriter = std::function<bool(const std::string& path, std::span<const KeptMap* const> maps,
+                                           const ModeColours& colours, int32_t scale, int32_t delayMs,
+                                           std::string& why)>;
+inline constexpr int32_t kTimelapseScale = 4;
+inline constexpr int32_t kTimelapseDelayMs = 500;
 
 struct LoadStatus {
   std::optional<std::string> File;  // as the dialog gave it; nothing before any load
@@ -170,6 +183,14 @@ class TForm1 {
   SelectControl HistoryGameSelect;
   GridControl HistoryGrid{6, 1};
   ListControl HistoryProblemList;
+  // Beside the list, the World picture of the save chosen in it, through the saves of the
+  // line of play that ends there: a frame per save, played or moved through.
+  SelectControl HistoryMapModeSelect;  // the World page's modes
+  MapControl HistoryMap;
+  SliderControl HistoryFrameSlider;  // the frame shown, oldest 0; its caption the turn and date
+  ButtonControl HistoryPlayButton;   // "Play", or "Pause" while playing
+  SelectControl HistorySpeedSelect;  // frames a second
+  ButtonControl HistoryExportButton;  // "Export timelapse..."
   std::array<Page, kPageCount> Pages;
   std::string Caption;
   // A page the window asks the front end to bring forward (a city opened from the
@@ -215,10 +236,28 @@ class TForm1 {
   // A folder's saves read as one history (read elsewhere, since it takes a while): the
   // History page shows it, and the window loads the latest save of its first game.
   void UserReadHistory(WindowHistory history);
+  // The current row of a grid moved to `row` (1 = the first below the headers): of
+  // HistoryGrid, the save whose line the History page's map shows.
+  bool UserChooseRow(const std::string& name, int row);
+  // A slider moved to `value`.
+  bool UserSlide(const std::string& name, int value);
+  // A button pressed: Play or Pause, "Export timelapse...".
+  bool UserPress(const std::string& name);
+  // While HistoryPlaying, the front end calls this every HistoryFrameMs(): the next frame,
+  // and at the line's last one the playing stops.
+  void UserPlayStep();
+  bool HistoryPlaying = false;
+  int HistoryFrameMs() const;
+  // Writes "Export timelapse..."'s file; none set, the button says it cannot.
+  TimelapseWriter WriteTimelapse;
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
   WindowText PlotDescription(int32_t column, int32_t row) const;
+  // The same of the History page's map, from the codes kept of the frame shown.
+  WindowText HistoryPlotDescription(int32_t column, int32_t row) const;
+  // The same of the map control `name`.
+  WindowText MapPlotDescription(std::string_view name, int32_t column, int32_t row) const;
 
   // ---- Handlers and operations under their window names ----
   void FormCreate();
@@ -245,6 +284,7 @@ class TForm1 {
   void DrawWorldMap();     // WorldMapModeSelect's change handler too
   void PrintCitiesPage();
   void PrintHistoryPage();   // HistoryGameSelect's change handler
+  void DrawHistoryMap();     // the frame the slider stands at; HistoryMapModeSelect's handler
   void ShowHistoryOfLoad();  // the game of the save loaded, on every load
 
   // ---- State behind the controls ----
@@ -374,6 +414,15 @@ class TForm1 {
   std::vector<CityRow> cityRows_;
   // Which save each row of HistoryGrid shows: its digest's index.
   std::vector<size_t> historyRows_;
+  // The History page's map: the save chosen in the list (its digest), the line that ends
+  // at the save it shows (digests, oldest first), and the kept frame unpacked.
+  std::optional<size_t> historyChosen_;
+  std::vector<size_t> historyLine_;
+  PlotCodes historyCodes_;
+  IndexedPicture historyIndexes_;
+  // The line of the save chosen (or shown), the slider at its end.
+  void ChooseHistoryLine();
+  void ExportTimelapse();
   int64_t lastLoadModified_ = 0;  // the loaded file's modification time
   bool historyGrowsWithLoads_ = false;
   PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load

@@ -51,15 +51,19 @@ std::string LoadProblem(const LoadStatus& load) {
 
 HistoryReader::HistoryReader(TextEncoding encoding) : form_(host_) { form_.UserChooseEncoding(encoding); }
 
-HistoryRead HistoryReader::Read(const std::string& file) {
+HistoryRead HistoryReader::Read(const std::string& file, SaveMapKeeper* keeper) {
   host_.File = file;
   form_.UserLoad();
   if (std::string problem = LoadProblem(form_.LastLoad()); !problem.empty())
-    return {std::nullopt, HistoryProblem{file, std::move(problem)}};
-  return {DigestOfShownSave(form_, file, form_.LastLoadModified()), std::nullopt};
+    return {std::nullopt, HistoryProblem{file, std::move(problem)}, std::nullopt};
+  HistoryRead read{DigestOfShownSave(form_, file, form_.LastLoadModified()), std::nullopt, std::nullopt};
+  if (keeper != nullptr)
+    if (const PlotCodes* codes = ShownPlotCodes(form_)) read.Map = keeper->Keep(*codes, form_.WorldMap.Cities);
+  return read;
 }
 
-WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encoding, ReadingProgress* progress) {
+WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encoding, ReadingProgress* progress,
+                          bool keepMaps) {
   // Listed first, so that the progress knows the whole; problems keep the order met.
   std::vector<std::variant<std::string, HistoryProblem>> items;
   size_t total = 0;
@@ -75,19 +79,25 @@ WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encod
   HistoryReader reader(encoding);
   std::vector<SaveDigest> digests;
   std::vector<HistoryProblem> problems;
+  std::vector<std::optional<SaveMap>> maps;
+  SaveMapKeeper keeper;
   for (auto& item : items) {
     if (HistoryProblem* problem = std::get_if<HistoryProblem>(&item)) {
       problems.push_back(std::move(*problem));
       continue;
     }
     if (progress != nullptr && progress->Cancel) break;
-    HistoryRead read = reader.Read(std::get<std::string>(item));
-    if (read.Digest) digests.push_back(std::move(*read.Digest));
-    else if (read.Problem) problems.push_back(std::move(*read.Problem));
+    HistoryRead read = reader.Read(std::get<std::string>(item), keepMaps ? &keeper : nullptr);
+    if (read.Digest) {
+      digests.push_back(std::move(*read.Digest));
+      maps.push_back(std::move(read.Map));
+    } else if (read.Problem) {
+      problems.push_back(std::move(*read.Problem));
+    }
     if (progress != nullptr) ++progress->Done;
   }
   WindowHistory history;
-  history.Replace(std::move(digests), std::move(problems));
+  history.Replace(std::move(digests), std::move(problems), std::move(maps), std::move(keeper));
   return history;
 }
 

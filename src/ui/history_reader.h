@@ -42,6 +42,7 @@ class FileListHost : public FormHost {
 struct HistoryRead {
   std::optional<SaveDigest> Digest;
   std::optional<HistoryProblem> Problem;
+  std::optional<SaveMap> Map;  // when asked for and the save shows its reader a map
 };
 
 // Reads files one at a time as the window loads them, keeping nothing of a save but its
@@ -49,7 +50,8 @@ struct HistoryRead {
 class HistoryReader {
  public:
   explicit HistoryReader(TextEncoding encoding);
-  HistoryRead Read(const std::string& file);
+  // With `keeper`, also keeps the save's map (sharing the ground of the saves it kept).
+  HistoryRead Read(const std::string& file, SaveMapKeeper* keeper = nullptr);
 
  private:
   FileListHost host_;
@@ -66,8 +68,9 @@ struct ReadingProgress {
 // The saves and folders `paths` read as the history of their games: every file they give,
 // in order, each save that loads whole kept as its digest, the rest listed as problems in
 // the order met; the games built. Stops after the file being read once `progress` says
-// cancel, with what was read so far.
+// cancel, with what was read so far. With `keepMaps`, each save's map is kept too (the
+// History page's map); the ground is shared by the whole reading.
 WindowHistory ReadHistory(std::span<const std::string> paths, TextEncoding encoding,
-                          ReadingProgress* progress = nullptr);
+                          ReadingProgress* progress = nullptr, bool keepMaps = true);
 
 }  // namespace varnak::ui

@@ -17,6 +17,12 @@ constexpr PageControl kHistoryControls[] = {
     {"HistoryGameSelect", &TForm1::HistoryGameSelect},
     {"HistoryGrid", &TForm1::HistoryGrid},
     {"HistoryProblemList", &TForm1::HistoryProblemList},
+    {"HistoryMapModeSelect", &TForm1::HistoryMapModeSelect},
+    {"HistoryMap", &TForm1::HistoryMap},
+    {"HistoryFrameSlider", &TForm1::HistoryFrameSlider},
+    {"HistoryPlayButton", &TForm1::HistoryPlayButton},
+    {"HistorySpeedSelect", &TForm1::HistorySpeedSelect},
+    {"HistoryExportButton", &TForm1::HistoryExportButton},
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ enum class PageShown {
 // A control of a page beyond the design. The design's controls are visited in the
 // design's order; these follow, page by page, so that what is added stays last.
 using ControlMember =
-    std::variant<SelectControl TForm1::*, MapControl TForm1::*, GridControl TForm1::*, ListControl TForm1::*>;
+    std::variant<SelectControl TForm1::*, MapControl TForm1::*, GridControl TForm1::*, ListControl TForm1::*,
+                 SliderControl TForm1::*, ButtonControl TForm1::*>;
 struct PageControl {
   const char* Name;
   ControlMember Member;

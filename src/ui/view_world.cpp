@@ -26,10 +26,6 @@ TextPart CodeName(const std::array<std::string_view, N>& table, int32_t code, co
   return At(code) < N ? TextPart(std::string(table[At(code)])) : Word(QT_TRANSLATE_NOOP("Window", "Unknown"));
 }
 
-MapMode ModeOf(const SelectControl& box) {
-  return box.Selected > 0 && box.Selected < kMapModeCount ? static_cast<MapMode>(box.Selected) : MapMode::Political;
-}
-
 }  // namespace
 
 std::string TForm1::PlayerName(int32_t slot) const {
@@ -43,7 +39,7 @@ std::string TForm1::CityName(int32_t slot, size_t index) const {
 
 void TForm1::DrawWorldMap() {
   const GameModel& m = *model_;
-  const MapMode mode = ModeOf(WorldMapModeSelect);
+  const MapMode mode = MapModeOf(WorldMapModeSelect);
   WorldMap.Mode = kMapModeNames[static_cast<size_t>(mode)];
   // The picture's memory, and that of the codes and indexes it is drawn from, is kept
   // from one picture to the next: writing fresh memory costs more than the drawing.
@@ -75,7 +71,7 @@ void TForm1::DrawWorldMap() {
     const auto& cities = m.PlayerCities[At(slot)];
     for (size_t k = 0; k < cities.size(); ++k)
       if (m.PlotTable.Holds(cities[k].X, cities[k].Y))
-        WorldMap.Cities.push_back({cities[k].X, cities[k].Y, CityName(slot, k)});
+        WorldMap.Cities.push_back({cities[k].X, cities[k].Y, CityName(slot, k), slot});
   }
 }
 
@@ -176,28 +172,42 @@ bool TForm1::UserOpenCity(int row) {
   return true;
 }
 
+WindowText DescribePlot(int32_t column, int32_t row, const Ground& ground, std::optional<TextPart> owner,
+                        const PlotCity* city) {
+  const char* const unknown = QT_TRANSLATE_NOOP("Window", "Unknown");
+  WindowText text{QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7"),
+                  {Format("%d", column), Format("%d", row), CodeName(reference::PlotTypeNames, ground.PlotType, unknown),
+                   CodeName(reference::TerrainNames, ground.TerrainType, unknown),
+                   CodeName(reference::FeatureNames, ground.FeatureType, QT_TRANSLATE_NOOP("Window", "no feature")),
+                   CodeName(reference::BonusNames, ground.BonusType, QT_TRANSLATE_NOOP("Window", "no resource")),
+                   owner ? *owner : Word(QT_TRANSLATE_NOOP("Window", "nobody"))}};
+  if (city != nullptr) {
+    text.Pattern = QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7; city: %8 (%9)");
+    text.Parts.push_back(city->Name);
+    text.Parts.push_back(city->Owner);
+  }
+  return text;
+}
+
 WindowText TForm1::PlotDescription(int32_t column, int32_t row) const {
   const GameModel& m = *model_;
   if (WorldMap.Picture.Width == 0 || !m.PlotTable.Holds(column, row)) return {};
   const TPlotRec& plot = m.PlotTable.At(row, column);
-  const char* const unknown = QT_TRANSLATE_NOOP("Window", "Unknown");
-  WindowText text{QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7"),
-                  {Format("%d", column), Format("%d", row), CodeName(reference::PlotTypeNames, plot.PlotType, unknown),
-                   CodeName(reference::TerrainNames, plot.TerrainType, unknown),
-                   CodeName(reference::FeatureNames, plot.FeatureType, QT_TRANSLATE_NOOP("Window", "no feature")),
-                   CodeName(reference::BonusNames, plot.BonusType, QT_TRANSLATE_NOOP("Window", "no resource")),
-                   plot.Owner < kSlotCount ? TextPart(PlayerName(plot.Owner)) : Word(QT_TRANSLATE_NOOP("Window", "nobody"))}};
+  std::optional<TextPart> owner;
+  if (plot.Owner < kSlotCount) owner = TextPart(PlayerName(plot.Owner));
   for (int32_t slot = 0; slot < kSlotCount; ++slot) {
     const auto& cities = m.PlayerCities[At(slot)];
     for (size_t k = 0; k < cities.size(); ++k)
       if (cities[k].X == column && cities[k].Y == row) {
-        text.Pattern = QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3, %4, %5, %6; owner: %7; city: %8 (%9)");
-        text.Parts.push_back(CityName(slot, k));
-        text.Parts.push_back(PlayerName(slot));
-        return text;
+        const PlotCity city{CityName(slot, k), PlayerName(slot)};
+        return DescribePlot(column, row, GroundOf(GroundCodeOf(plot)), owner, &city);
       }
   }
-  return text;
+  return DescribePlot(column, row, GroundOf(GroundCodeOf(plot)), owner, nullptr);
+}
+
+WindowText TForm1::MapPlotDescription(std::string_view name, int32_t column, int32_t row) const {
+  return name == "HistoryMap" ? HistoryPlotDescription(column, row) : PlotDescription(column, row);
 }
 
 }  // namespace varnak::ui

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ inline constexpr int kMapModeCount = 3;
 inline constexpr std::array<const char*, kMapModeCount> kMapModeNames = {
     QT_TRANSLATE_NOOP("Window", "Political"), QT_TRANSLATE_NOOP("Window", "Terrain"),
     QT_TRANSLATE_NOOP("Window", "Resources")};
+
+// The mode a selector of the modes stands at (political while none is chosen).
+inline MapMode MapModeOf(const SelectControl& box) {
+  return box.Selected > 0 && box.Selected < kMapModeCount ? static_cast<MapMode>(box.Selected) : MapMode::Political;
+}
 
 // The colours of one mode: a table of at most 256, and which entry each ground code
 // shows; in political mode a plot's owner, when it has one, is its entry instead.
@@ -107,5 +113,15 @@ struct NamedPlayer {
 };
 std::vector<LegendEntry> MapLegend(MapMode mode, const MapPalette& palette,
                                    const std::vector<NamedPlayer>& players);
+
+// What the World page says of a plot, in one line, from its ground as kept (every code
+// outside a table its field's "unknown") and its owner's name (nothing: nobody); with
+// the city on it, if any, and that city's owner.
+struct PlotCity {
+  std::string Name;
+  std::string Owner;
+};
+WindowText DescribePlot(int32_t column, int32_t row, const Ground& ground, std::optional<TextPart> owner,
+                        const PlotCity* city);
 
 }  // namespace varnak::ui

@@ -6,11 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/case_name.h"
 #include "ui/history_saves.h"
+#include "app/gif_file.h"
 #include "app/save_table.h"
 #include "ui/history_reader.h"
 #include "ui/report_run.h"
@@ -27,20 +30,6 @@ namespace varnak {
 namespace {
 
 using nlohmann::json;
-
-// A save of the test game at `turn`: Aurelia's land grows along the southern row, one
-// plot every ten turns, Brennus holds the north-east; at turn 30 a forest grows.
-fixture::SaveFixture GameAt(int32_t turn) {
-  fixture::SaveFixture s = SaveOf({"", turn});
-  for (int x = 0; x < turn / 10 && x < 8; ++x) s.Map.At(x, 0).Owner = 0;
-  s.Map.At(7, 5).Owner = 1;
-  s.Map.At(6, 5).Owner = 1;
-  s.Map.At(3, 3).TerrainType = 6;
-  s.Map.At(3, 3).PlotType = 3;
-  s.Map.At(5, 2).BonusType = 14;
-  if (turn >= 30) s.Map.At(2, 4).FeatureType = 4;
-  return s;
-}
 
 struct TestSaves {
   std::string a10, a20, a30, b40, rematch, small, notes;
@@ -146,6 +135,66 @@ INSTANTIATE_TEST_SUITE_P(
                     TimelapseCase{"Resources", {"--map-mode", "resources", "--scale", "3", "--delay", "0"}, 2, 3, 0},
                     TimelapseCase{"PoliticalInCyrillic", {"--codepage", "cp1251", "--delay", "1234"}, 0, 4, 123}),
     fixture::CaseName());
+
+// The desktop's "Export timelapse..." of the History page, into the file its dialog gives.
+class ExportHost : public ui::FileListHost {
+ public:
+  std::optional<std::string> Gif;
+  std::vector<std::string> Warnings;
+  std::optional<std::string> ChooseTimelapseFile() override { return Gif; }
+  void ShowWarning(const ui::WindowText& message) override { Warnings.push_back(message.English()); }
+};
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Timelapse, TheDesktopsExportIsTheReportsFileForTheLinesSaves) {
+  const TestSaves& f = Saves();
+  ExportHost host;
+  ui::TForm1 form(host);
+  form.WriteTimelapse = app::WriteTimelapse;
+  const std::string paths[] = {f.a10, f.a20, f.a30, f.b40};
+  form.UserReadHistory(ui::ReadHistory(paths, form.Encoding()));
+  // The line that ends at a30; b40 was played again from a10.
+  for (int row = 1; row < form.HistoryGrid.Rows; ++row)
+    if (form.HistoryFileAt(row) == f.a30) form.UserChooseRow("HistoryGrid", row);
+  ASSERT_EQ(form.HistoryFrameSlider.Maximum, 2);
+
+  struct Case {
+    int mode, speed;
+    std::vector<std::string> options;
+  };
+  for (const Case& c : {Case{0, 1, {}}, Case{1, 3, {"--map-mode", "terrain", "--delay", "125"}},
+                        Case{2, 0, {"--map-mode", "resources", "--delay", "1000"}}}) {
+    SCOPED_TRACE(c.mode);
+    form.UserSelect("HistoryMapModeSelect", c.mode);
+    form.UserSelect("HistorySpeedSelect", c.speed);
+    host.Gif = fixture::TempPath("timelapse-desktop.gif");
+    std::filesystem::remove(*host.Gif);
+    ASSERT_TRUE(form.UserPress("HistoryExportButton"));
+    EXPECT_EQ(host.Warnings, std::vector<std::string>{});
+    const std::string report = fixture::TempPath("timelapse-report.gif");
+    std::vector<std::string> args = {"--timelapse", report};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.insert(args.end(), {f.a30, f.a10, f.a20});
+    ASSERT_EQ(Report(args).status, 0);
+    const std::vector<uint8_t> written = Bytes(*host.Gif);
+    EXPECT_FALSE(written.empty());
+    EXPECT_TRUE(written == Bytes(report)) << "byte for byte";
+  }
+
+  // A file that cannot be written says so and leaves nothing; a cancelled dialog writes nothing.
+  host.Gif = Folder("timelapse") + "no-such-folder/t.gif";
+  form.UserPress("HistoryExportButton");
+  ASSERT_EQ(host.Warnings.size(), 1u);
+  EXPECT_EQ(host.Warnings[0].rfind("The timelapse could not be written: ", 0), 0u) << host.Warnings[0];
+  EXPECT_FALSE(std::filesystem::exists(*host.Gif));
+  host.Gif.reset();
+  EXPECT_TRUE(form.UserPress("HistoryExportButton"));
+  EXPECT_EQ(host.Warnings.size(), 1u);
+}
 
 #endif
 

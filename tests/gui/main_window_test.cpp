@@ -27,6 +27,7 @@
 #include "support/save_fixture.h"
 #include "ui/history_saves.h"
 #include "ui/qt/encoding_menu.h"
+#include "ui/qt/frame_slider.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/log_view.h"
 #include "ui/qt/main_window.h"
@@ -103,6 +104,7 @@ class MainWindowTest : public QObject {
   void theCitiesGridSortsAndOpensACityOnTheMap();
   void aFolderIsReadInTheBackgroundAsOneHistory();
   void cancellingAFolderReadLeavesTheWindowAsItWas();
+  void theHistoryMapFollowsTheListTheSliderAndPlay();
 
  private:
   DialogWatcher dialogs_;
@@ -634,6 +636,45 @@ void MainWindowTest::cancellingAFolderReadLeavesTheWindowAsItWas() {
   QCOMPARE(s.Text("Edit1"), QString::fromStdString(shown));
   QVERIFY(!s.w.PageControl()->isTabVisible(varnak::ui::kHistoryPage));
   QVERIFY(s.w.Form().History.Empty());
+  QVERIFY(dialogs_.TakeBoxes().empty());
+}
+
+void MainWindowTest::theHistoryMapFollowsTheListTheSliderAndPlay() {
+  Shown s;
+  for (int turn : {10, 20, 30})
+    varnak::WriteSave("gui-histmap", "a" + std::to_string(turn) + ".sav", varnak::GameAt(turn));
+  s.w.OpenFolder(varnak::Folder("gui-histmap"));
+  QTRY_VERIFY(!s.w.ReadingFolder());
+  QTRY_COMPARE(s.w.PageControl()->currentIndex(), static_cast<int>(varnak::ui::kHistoryPage));
+  const varnak::ui::TForm1& form = s.w.Form();
+  auto* frames = s.Get<varnak::gui::FrameSlider>("HistoryFrameSlider");
+  auto* map = s.Get<varnak::gui::WorldMapView>("HistoryMap");
+  QCOMPARE(frames->Slider()->maximum(), 2);
+  QCOMPARE(frames->Slider()->value(), 2);
+  QCOMPARE(frames->Caption()->text(), QStringLiteral("Turn 30, 2800BC (3 of 3)"));
+  QVERIFY(!map->Canvas()->Image().isNull());
+
+  // The slider moved by the user shows that frame; the window agrees with every widget.
+  frames->Slider()->setValue(0);
+  QCOMPARE(form.HistoryFrameSlider.Value, 0);
+  QCOMPARE(frames->Caption()->text(), QStringLiteral("Turn 10, 3600BC (1 of 3)"));
+  QVERIFY(varnak::fixture::WindowDifferences(s.w).isEmpty());
+
+  // A row clicked in the list: the line that ends at that save.
+  auto* grid = s.Get<QTableWidget>("HistoryGrid");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 4)).center());
+  QCOMPARE(frames->Slider()->maximum(), 1);
+  QCOMPARE(frames->Slider()->value(), 1);
+
+  // Play from the line's end starts at its first save and stops at its last.
+  auto* play = s.Get<QPushButton>("HistoryPlayButton");
+  QCOMPARE(play->text(), QStringLiteral("Play"));
+  QTest::mouseClick(play, Qt::LeftButton);
+  QCOMPARE(play->text(), QStringLiteral("Pause"));
+  QCOMPARE(frames->Slider()->value(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(frames->Slider()->value(), 1, 3000);
+  QTRY_COMPARE(play->text(), QStringLiteral("Play"));
+  QVERIFY(!form.HistoryPlaying);
   QVERIFY(dialogs_.TakeBoxes().empty());
 }
 

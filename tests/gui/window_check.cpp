@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "ui/qt/frame_slider.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/log_view.h"
 #include "ui/qt/main_window.h"
@@ -65,6 +68,8 @@ template <> struct WidgetOf<ui::CheckControl> { using Type = QCheckBox; };
 template <> struct WidgetOf<ui::GridControl> { using Type = QTableWidget; };
 template <> struct WidgetOf<ui::ChartControl> { using Type = gui::HistoryChartView; };
 template <> struct WidgetOf<ui::MapControl> { using Type = gui::WorldMapView; };
+template <> struct WidgetOf<ui::SliderControl> { using Type = gui::FrameSlider; };
+template <> struct WidgetOf<ui::ButtonControl> { using Type = QPushButton; };
 
 QStringList Items(const std::vector<std::string>& items) {
   QStringList list;
@@ -198,6 +203,19 @@ void Check(Differences& d, gui::WorldMapView* w, const ui::MapControl& c) {
   for (int i = 0; i < w->Legend()->count(); ++i) legend << w->Legend()->item(i)->text();
   for (const ui::LegendEntry& entry : c.Legend) held << gui::Translated(entry.Text);
   d.Same("legend", legend, held);
+}
+
+void Check(Differences& d, gui::FrameSlider* w, const ui::SliderControl& c) {
+  d.Same("minimum", w->Slider()->minimum(), c.Minimum);
+  d.Same("maximum", w->Slider()->maximum(), c.Maximum);
+  d.Same("value", w->Slider()->value(), c.Value);
+  d.Same("enabled", w->Slider()->isEnabled(), c.Enabled);
+  d.Same("caption", w->Caption()->text(), c.Caption.Empty() ? QString() : gui::Translated(c.Caption));
+}
+
+void Check(Differences& d, QPushButton* w, const ui::ButtonControl& c) {
+  d.Same("caption", w->text(), gui::WindowWord(c.Caption));
+  d.Same("enabled", w->isEnabled(), c.Enabled);
 }
 
 }  // namespace

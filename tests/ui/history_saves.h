@@ -38,6 +38,20 @@ inline fixture::SaveFixture SaveOf(const Played& p) {
   return s;
 }
 
+// A save of the test game at `turn`: Aurelia's land grows along the southern row, one
+// plot every ten turns, Brennus holds the north-east; at turn 30 a forest grows.
+inline fixture::SaveFixture GameAt(int32_t turn) {
+  fixture::SaveFixture s = SaveOf({"", turn});
+  for (int x = 0; x < turn / 10 && x < 8; ++x) s.Map.At(x, 0).Owner = 0;
+  s.Map.At(7, 5).Owner = 1;
+  s.Map.At(6, 5).Owner = 1;
+  s.Map.At(3, 3).TerrainType = 6;
+  s.Map.At(3, 3).PlotType = 3;
+  s.Map.At(5, 2).BonusType = 14;
+  if (turn >= 30) s.Map.At(2, 4).FeatureType = 4;
+  return s;
+}
+
 // The folder's path as the history names the files in it: with the system's separator
 // at its end.
 inline std::string Folder(const std::string& folder) {

@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <type_traits>
 
+#include "ui/qt/frame_slider.h"
 #include "ui/qt/history_chart_view.h"
 #include "ui/qt/log_view.h"
 #include "ui/qt/look.h"
@@ -99,6 +102,12 @@ void ReportSorting(QTableWidget* grid, const std::string& name, ControlEvents& e
   grid->horizontalHeader()->setSectionsClickable(true);
   QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid,
                    [&events, name](int column) { events.HeaderClicked(name, column); });
+}
+void ReportChoosing(QTableWidget* grid, const std::string& name, ControlEvents& events) {
+  QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
+                   [&events, name](int row, int, int previous, int) {
+                     if (row >= 0 && row != previous) events.RowChosen(name, row + 1);
+                   });
 }
 void ReportOpening(QTableWidget* grid, const std::string& name, ControlEvents& events) {
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
@@ -213,6 +222,12 @@ void Render(QCheckBox* box, const ui::CheckControl& state) {
   SetShown(box, state.Visible);
 }
 
+void Render(QPushButton* button, const ui::ButtonControl& state) {
+  const QString caption = WindowWord(state.Caption);
+  if (button->text() != caption) button->setText(caption);
+  button->setEnabled(state.Enabled);
+}
+
 void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
   QTableWidgetItem* item = grid->item(row, column);
   if (item == nullptr) grid->setItem(row, column, new QTableWidgetItem(text));
@@ -220,6 +235,8 @@ void SetCell(QTableWidget* grid, int row, int column, const QString& text) {
 }
 
 void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& appliedWidths) {
+  // Rows come and go as the window writes them: that moves no current row of the user's.
+  const QSignalBlocker blocker(grid);
   if (grid->rowCount() != state.Rows - 1) grid->setRowCount(state.Rows - 1);
   if (grid->columnCount() != state.Columns) grid->setColumnCount(state.Columns);
   for (int c = 0; c < state.Columns; ++c) {
@@ -254,7 +271,15 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     else if constexpr (std::is_same_v<C, ui::GridControl>) widget = MakeGrid(control);
     else if constexpr (std::is_same_v<C, ui::ChartControl>) widget = new HistoryChartView();
     else if constexpr (std::is_same_v<C, ui::MapControl>)
-      widget = new WorldMapView([&form](int32_t x, int32_t y) { return form.PlotDescription(x, y); });
+      widget = new WorldMapView([&form, name](int32_t x, int32_t y) { return form.MapPlotDescription(name, x, y); },
+                                ToQt(name));
+    else if constexpr (std::is_same_v<C, ui::SliderControl>)
+      widget = new FrameSlider([&events, name](int value) { events.Slid(name, value); });
+    else if constexpr (std::is_same_v<C, ui::ButtonControl>) {
+      auto* button = new QPushButton();
+      QObject::connect(button, &QPushButton::clicked, button, [&events, name] { events.Pressed(name); });
+      widget = button;
+    }
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
     widget->setParent(holder_.get());
@@ -262,6 +287,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     if constexpr (std::is_same_v<C, ui::GridControl>) {
       if (control.Sorts) ReportSorting(static_cast<QTableWidget*>(widget), name, events);
       if (control.Sorts || control.Opens) ReportOpening(static_cast<QTableWidget*>(widget), name, events);
+      if (control.Chooses) ReportChoosing(static_cast<QTableWidget*>(widget), name, events);
     }
   });
 }
@@ -284,6 +310,8 @@ QTableWidget* ControlWidgets::Grid(std::string_view name) const { return Get<QTa
 HistoryChartView* ControlWidgets::Chart(std::string_view name) const { return Get<HistoryChartView>(name); }
 QWidget* ControlWidgets::Widget(std::string_view name) const { return Get<QWidget>(name); }
 WorldMapView* ControlWidgets::Map(std::string_view name) const { return Get<WorldMapView>(name); }
+FrameSlider* ControlWidgets::Slider(std::string_view name) const { return Get<FrameSlider>(name); }
+QPushButton* ControlWidgets::Button(std::string_view name) const { return Get<QPushButton>(name); }
 
 std::vector<std::string> ControlWidgets::Unplaced() const {
   std::vector<std::string> names;
@@ -329,6 +357,8 @@ void ControlWidgets::Render(ui::TForm1& form, int page) {
       gui::Render(static_cast<QTableWidget*>(widget), control, gridWidths_[name]);
     else if constexpr (std::is_same_v<C, ui::ChartControl>) static_cast<HistoryChartView*>(widget)->Show(control);
     else if constexpr (std::is_same_v<C, ui::MapControl>) static_cast<WorldMapView*>(widget)->Show(control);
+    else if constexpr (std::is_same_v<C, ui::SliderControl>) static_cast<FrameSlider*>(widget)->Show(control);
+    else if constexpr (std::is_same_v<C, ui::ButtonControl>) gui::Render(static_cast<QPushButton*>(widget), control);
   });
 }
 

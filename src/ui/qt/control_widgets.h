@@ -22,12 +22,14 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
 
 namespace varnak::gui {
 
+class FrameSlider;
 class HistoryChartView;
 class LogView;
 class WorldMapView;
@@ -43,6 +45,9 @@ class ControlEvents {
   virtual void Clicked(const std::string& name, bool checked) = 0;
   virtual void HeaderClicked(const std::string& grid, int column) = 0;  // a grid that sorts
   virtual void RowOpened(const std::string& grid, int row) = 0;  // double-click; row 1 is the first below the headers
+  virtual void RowChosen(const std::string& grid, int row) = 0;  // the current row moved there (a grid that chooses)
+  virtual void Slid(const std::string& name, int value) = 0;     // a slider moved by the user
+  virtual void Pressed(const std::string& name) = 0;             // a button
 };
 
 class ControlWidgets {
@@ -65,6 +70,8 @@ class ControlWidgets {
   HistoryChartView* Chart(std::string_view name) const;
   QWidget* Widget(std::string_view name) const;  // of any kind
   WorldMapView* Map(std::string_view name) const;
+  FrameSlider* Slider(std::string_view name) const;
+  QPushButton* Button(std::string_view name) const;
 
   // Names of the widgets that no page has placed (a layout fault).
   std::vector<std::string> Unplaced() const;

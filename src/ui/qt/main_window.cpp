@@ -201,6 +201,21 @@ void MainWindow::Render() {
   }
   RenderPage(pages_->currentIndex());
   if (encodingMenu_ != nullptr) encodingMenu_->Render(form_);
+  FollowPlaying();
+}
+
+void MainWindow::FollowPlaying() {
+  if (!form_.HistoryPlaying) {
+    if (playTimer_ != nullptr) playTimer_->stop();
+    return;
+  }
+  if (playTimer_ == nullptr) {
+    playTimer_ = new QTimer(this);
+    playTimer_->setObjectName(QStringLiteral("HistoryPlayTimer"));
+    connect(playTimer_, &QTimer::timeout, this, [this] { Dispatch([this] { form_.UserPlayStep(); }); });
+  }
+  if (playTimer_->interval() != form_.HistoryFrameMs() || !playTimer_->isActive())
+    playTimer_->start(form_.HistoryFrameMs());
 }
 
 void MainWindow::RenderPage(int page) {
@@ -296,6 +311,18 @@ void MainWindow::RowOpened(const std::string& grid, int row) {
   const std::optional<std::string> save = form_.HistoryFileAt(row);
   Dispatch([&] { form_.UserOpenRow(grid, row); });
   if (grid == "HistoryGrid" && save) AfterLoad(*save, timer.elapsed());
+}
+
+void MainWindow::RowChosen(const std::string& grid, int row) {
+  Dispatch([&] { form_.UserChooseRow(grid, row); });
+}
+
+void MainWindow::Slid(const std::string& name, int value) {
+  Dispatch([&] { form_.UserSlide(name, value); });
+}
+
+void MainWindow::Pressed(const std::string& name) {
+  Dispatch([&] { form_.UserPress(name); });
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

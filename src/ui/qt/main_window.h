@@ -92,6 +92,11 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void Clicked(const std::string& name, bool checked) override;
   void HeaderClicked(const std::string& grid, int column) override;
   void RowOpened(const std::string& grid, int row) override;
+  void RowChosen(const std::string& grid, int row) override;
+  void Slid(const std::string& name, int value) override;
+  void Pressed(const std::string& name) override;
+  // Play on the History page: steps the window's frames while it plays, at its pace.
+  void FollowPlaying();
 
   // Runs one user action on the window, then renders it.
   template <typename Action>
@@ -151,6 +156,7 @@ class MainWindow : public QMainWindow, private ControlEvents {
   std::unique_ptr<FolderReading> reading_;
   QProgressDialog* progress_ = nullptr;
   QTimer* progressTimer_ = nullptr;
+  QTimer* playTimer_ = nullptr;  // the History page's Play
   std::string readingFolder_;
   QElapsedTimer readingClock_;
   std::unique_ptr<ui::WindowHistory> readHistory_;  // read, waiting to be shown

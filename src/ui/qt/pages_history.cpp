@@ -1,14 +1,19 @@
 // The page beyond the design that reads saves together: "History".
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "ui/qt/look.h"
+#include "ui/qt/frame_slider.h"
 #include "ui/qt/page_kit.h"
+#include "ui/qt/world_map_view.h"
 
 namespace varnak::gui {
 namespace {
@@ -23,17 +28,45 @@ QLabel* NamedCaption(const char* name) {
 }  // namespace
 
 QWidget* BuildHistoryPage(const PageKit& kit) {
+  // The list where it always was, the map of the save chosen in it to its right: a map
+  // is about as high as it is wide, and the page is wider than high. The user may move
+  // the border.
   auto* page = new QWidget();
   auto* layout = new QVBoxLayout(page);
-  layout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 60)}));
+  auto* sides = new QSplitter(Qt::Horizontal);
+  sides->setObjectName(QStringLiteral("HistorySides"));
+  sides->setChildrenCollapsible(false);
+  layout->addWidget(sides, 1);
+
+  auto* list = new QWidget();
+  auto* listLayout = new QVBoxLayout(list);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 36)}));
   QTableWidget* saves = kit.W.Grid("HistoryGrid");
   AlignRight(saves, {1, 3});
   saves->horizontalHeader()->setStretchLastSection(true);
-  layout->addWidget(saves, 1);
-  layout->addWidget(NamedCaption("HistoryLeftOutCaption"));
+  listLayout->addWidget(saves, 1);
+  listLayout->addWidget(NamedCaption("HistoryLeftOutCaption"));
   QListWidget* problems = kit.W.List("HistoryProblemList");
   problems->setMaximumHeight(PageKit::BoxHeight() * 4);
-  layout->addWidget(problems);
+  listLayout->addWidget(problems);
+  sides->addWidget(list);
+
+  auto* map = new QWidget();
+  auto* mapLayout = new QVBoxLayout(map);
+  mapLayout->setContentsMargins(0, 0, 0, 0);
+  // The mode and the export above the map; what moves through the frames below it, by
+  // the slider: a page 1024 pixels wide holds both sides.
+  mapLayout->addLayout(PageKit::Row({kit.Select("HistoryMapModeSelect", 12), kit.W.Button("HistoryExportButton")}));
+  mapLayout->addWidget(kit.W.Map("HistoryMap"), 1);
+  auto* frames = new QHBoxLayout();
+  frames->addWidget(kit.W.Button("HistoryPlayButton"));
+  frames->addWidget(kit.W.Slider("HistoryFrameSlider"), 1);
+  frames->addWidget(kit.Select("HistorySpeedSelect", 16));
+  mapLayout->addLayout(frames);
+  sides->addWidget(map);
+  sides->setStretchFactor(0, 1);
+  sides->setStretchFactor(1, 1);
   return page;
 }
 

@@ -21,6 +21,13 @@ std::optional<std::string> QtFormHost::ChooseSaveFile() {
   return QDir::toNativeSeparators(path).toStdString();
 }
 
+std::optional<std::string> QtFormHost::ChooseTimelapseFile() {
+  const QString start = QDir(LastFolder()).filePath(QStringLiteral("timelapse.gif"));
+  const QString path = QFileDialog::getSaveFileName(parent_, tr("Export timelapse"), start, tr("GIF pictures (*.gif)"));
+  if (path.isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(path).toStdString();
+}
+
 QString LastFolder() { return QSettings().value(QStringLiteral("LastFolder")).toString(); }
 
 void SetLastFolder(const QString& folder) { QSettings().setValue(QStringLiteral("LastFolder"), folder); }

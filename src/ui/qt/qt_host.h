@@ -25,6 +25,7 @@ class QtFormHost : public ui::FormHost {
       : parent_(parent), beforeDialog_(std::move(beforeDialog)) {}
 
   std::optional<std::string> ChooseSaveFile() override;
+  std::optional<std::string> ChooseTimelapseFile() override;  // a save dialog for a .gif
   // How many files the open dialog has given, and the milliseconds since the last:
   // the time a load took, without the time the user spent choosing.
   int FilesChosen() const { return chosen_; }

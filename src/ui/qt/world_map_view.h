@@ -85,7 +85,8 @@ class WorldMapView : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(WorldMapView)
 
  public:
-  explicit WorldMapView(MapCanvas::Describe describe);
+  // `name`: the control's; its parts are named after it (WorldMapCanvas, ...).
+  WorldMapView(MapCanvas::Describe describe, const QString& name);
   void Show(const ui::MapControl& map);
   MapCanvas* Canvas() const { return canvas_; }
   QListWidget* Legend() const { return legend_; }
