@@ -60,6 +60,9 @@ struct LabelControl {
   std::string Text;
   Color FontColor = kBlack;
   bool Visible = true;
+  // The program's sentence that Text holds in English, for the desktop to show in its
+  // language; an empty pattern: Text as it is.
+  WindowText Words;
 };
 
 struct ListControl {
@@ -135,6 +138,13 @@ struct GridControl {
   // The header row holds the program's own words, marked (ui/window_text.h), which the
   // desktop shows translated; false for the design's headers.
   bool HeaderWords = false;
+  // Each cell's text colour, row by row as CellText (a gain green, a loss red); empty:
+  // every cell in the default colour. Exports leave it out, as the indent.
+  std::vector<Color> CellColours;
+  // How many rows the user may choose at once (UserChooseRows), and the rows chosen
+  // (1 = the first below the headers); a grid of one leaves the choice to the toolkit.
+  int MostChosen = 1;
+  std::vector<int> Chosen;
 
   GridControl() = default;
   GridControl(int columns, int rows)

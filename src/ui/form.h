@@ -24,6 +24,7 @@
 #include "model/game_model.h"
 #include "ui/controls.h"
 #include "ui/page_table.h"
+#include "ui/save_comparison.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
 #include "ui/window_history.h"
@@ -170,6 +171,13 @@ class TForm1 {
   SelectControl HistoryGameSelect;
   GridControl HistoryGrid{6, 1};
   ListControl HistoryProblemList;
+  // The Compare page: both saves named, whether they are of one game, each player's
+  // figures in both with the difference, and the plots that changed hands.
+  LabelControl CompareSavesLabel;
+  LabelControl CompareGamesLabel;
+  GridControl CompareGrid{13, 1};
+  LabelControl CompareMapLabel;
+  MapControl CompareMap;
   std::array<Page, kPageCount> Pages;
   std::string Caption;
   // A page the window asks the front end to bring forward (a city opened from the
@@ -215,6 +223,16 @@ class TForm1 {
   // A folder's saves read as one history (read elsewhere, since it takes a while): the
   // History page shows it, and the window loads the latest save of its first game.
   void UserReadHistory(WindowHistory history);
+  // The rows `rows` of the grid `name` chosen (1 = the first below the headers); false
+  // for a grid whose rows are not chosen. Rows beyond the grid are left out.
+  bool UserChooseRows(const std::string& name, std::vector<int> rows);
+  // The files of the two saves chosen in HistoryGrid, in the grid's order; nothing
+  // unless exactly two are chosen.
+  std::optional<std::array<std::string, 2>> HistoryChosenPair() const;
+  // Two saves read for a comparison (read elsewhere: ReadComparison): the Compare page
+  // shows them, the earlier as A, and comes forward. A save that did not load is
+  // reported as a load's error is, and the window stays as it was.
+  void UserCompare(ComparisonRead read);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -246,6 +264,7 @@ class TForm1 {
   void PrintCitiesPage();
   void PrintHistoryPage();   // HistoryGameSelect's change handler
   void ShowHistoryOfLoad();  // the game of the save loaded, on every load
+  void PrintComparePage();
 
   // ---- State behind the controls ----
   const GameModel& Model() const { return *model_; }
@@ -284,6 +303,8 @@ class TForm1 {
   // loads whole joins it, the one shown when following begins too.
   WindowHistory History;
   void FollowingFolder(bool following);
+  // The two saves the Compare page shows, the earlier as A; nothing before any.
+  std::optional<SaveComparison> Comparison;
 
   // What the user sets: the factors of both score groups outlive a load; the inputs
   // start from each load's values and then hold what is typed, the model untouched.
@@ -330,6 +351,7 @@ class TForm1 {
   void SetUpAnarchyGroup();
   void SetUpWorldPages();
   void SetUpHistoryPage();
+  void SetUpComparePage();
   // The save just loaded joins the history (while following).
   void KeepShownSaveInHistory();
   void ShowReadHistory(WindowHistory history);

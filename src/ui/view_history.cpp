@@ -1,5 +1,6 @@
 // "History": the saves the window has read as one history, game by game; each save in the
 // game's order with where its line parts, and a double-click loads it.
+#include <algorithm>
 #include <filesystem>
 
 #include "saveio/platform.h"
@@ -46,6 +47,7 @@ void TForm1::SetUpHistoryPage() {
   HistoryGrid.HeaderWords = true;
   HistoryGrid.IndentColumn = 4;
   HistoryGrid.SentenceColumn = 5;
+  HistoryGrid.MostChosen = 2;  // two saves to compare
   HistoryGameSelect.Clear();
   Pages[kHistoryPage].Visible = false;  // until saves are read together
 }
@@ -102,6 +104,7 @@ void TForm1::PrintHistoryPage() {
   HistoryGameSelect.Select(game ? static_cast<int>(*game) : -1);
 
   historyRows_.clear();
+  HistoryGrid.Chosen.clear();
   HistoryGrid.Indent.clear();
   HistoryGrid.Sentences.clear();
   std::vector<std::vector<std::string>> rows;
@@ -132,6 +135,20 @@ void TForm1::PrintHistoryPage() {
 
   HistoryProblemList.Items.clear();
   for (const HistoryProblem& p : History.Problems()) HistoryProblemList.Items.push_back(FileName(p.File) + ": " + p.Error);
+}
+
+bool TForm1::UserChooseRows(const std::string& name, std::vector<int> rows) {
+  if (name != "HistoryGrid") return false;
+  std::erase_if(rows, [&](int row) { return row < 1 || static_cast<size_t>(row) > historyRows_.size(); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  HistoryGrid.Chosen = std::move(rows);
+  return true;
+}
+
+std::optional<std::array<std::string, 2>> TForm1::HistoryChosenPair() const {
+  if (HistoryGrid.Chosen.size() != 2) return std::nullopt;
+  return std::array<std::string, 2>{*HistoryFileAt(HistoryGrid.Chosen[0]), *HistoryFileAt(HistoryGrid.Chosen[1])};
 }
 
 std::optional<std::string> TForm1::HistoryFileAt(int row) const {

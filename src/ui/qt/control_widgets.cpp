@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +105,16 @@ void ReportOpening(QTableWidget* grid, const std::string& name, ControlEvents& e
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
                    [&events, name](int row, int) { events.RowOpened(name, row + 1); });
 }
+// A grid whose rows the user chooses several of: whole rows, Ctrl and Shift as usual.
+void ReportChoosing(QTableWidget* grid, const std::string& name, ControlEvents& events) {
+  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  QObject::connect(grid, &QTableWidget::itemSelectionChanged, grid, [grid, &events, name] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+    events.RowsChosen(name, rows);
+  });
+}
 
 // A cell's text: the program's sentence in the language shown, else the cell as it is.
 QString CellText(const ui::GridControl& state, int row, int column) {
@@ -155,7 +166,7 @@ void Render(QLineEdit* edit, const ui::EditControl& state) {
 }
 
 void Render(QLabel* label, const ui::LabelControl& state) {
-  const QString text = ToQt(state.Text);
+  const QString text = state.Words.Empty() ? ToQt(state.Text) : Translated(state.Words);
   if (label->text() != text) label->setText(text);
   SetTextColour(label, QPalette::WindowText, ToQt(state.FontColor));
   SetShown(label, state.Visible);
@@ -236,6 +247,25 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
   }
   for (int r = 1; r < state.Rows; ++r)
     for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, Indented(state, r, c, CellText(state, r, c)));
+  if (state.CellColours.size() == state.CellText.size())
+    for (int r = 1; r < state.Rows; ++r)
+      for (int c = 0; c < state.Columns; ++c) {
+        const QColor colour = ToQt(state.CellColours[static_cast<size_t>(r * state.Columns + c)]);
+        QTableWidgetItem* item = grid->item(r - 1, c);
+        if (item->foreground().color() != colour) item->setForeground(colour);
+      }
+  if (state.MostChosen > 1) {
+    // The window's choice, shown without telling it back.
+    const QSignalBlocker blocker(grid);
+    QItemSelection chosen;
+    for (const int row : state.Chosen)
+      if (row >= 1 && row < state.Rows)
+        chosen.select(grid->model()->index(row - 1, 0), grid->model()->index(row - 1, state.Columns - 1));
+    if (grid->selectionModel()->selection() != chosen) {
+      grid->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+      grid->viewport()->update();
+    }
+  }
 }
 
 }  // namespace
@@ -254,7 +284,9 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     else if constexpr (std::is_same_v<C, ui::GridControl>) widget = MakeGrid(control);
     else if constexpr (std::is_same_v<C, ui::ChartControl>) widget = new HistoryChartView();
     else if constexpr (std::is_same_v<C, ui::MapControl>)
-      widget = new WorldMapView([&form](int32_t x, int32_t y) { return form.PlotDescription(x, y); });
+      widget = new WorldMapView([&form, &control](int32_t x, int32_t y) {
+        return &control == &form.WorldMap ? form.PlotDescription(x, y) : ui::WindowText{};
+      });
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
     widget->setParent(holder_.get());
@@ -262,6 +294,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     if constexpr (std::is_same_v<C, ui::GridControl>) {
       if (control.Sorts) ReportSorting(static_cast<QTableWidget*>(widget), name, events);
       if (control.Sorts || control.Opens) ReportOpening(static_cast<QTableWidget*>(widget), name, events);
+      if (control.MostChosen > 1) ReportChoosing(static_cast<QTableWidget*>(widget), name, events);
     }
   });
 }

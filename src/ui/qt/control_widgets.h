@@ -43,6 +43,8 @@ class ControlEvents {
   virtual void Clicked(const std::string& name, bool checked) = 0;
   virtual void HeaderClicked(const std::string& grid, int column) = 0;  // a grid that sorts
   virtual void RowOpened(const std::string& grid, int row) = 0;  // double-click; row 1 is the first below the headers
+  // The rows chosen in a grid that lets the user choose several; row 1 as above.
+  virtual void RowsChosen(const std::string& grid, const std::vector<int>& rows) = 0;
 };
 
 class ControlWidgets {
