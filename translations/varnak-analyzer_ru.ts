@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>&amp;Compare With...</source>
-        <translation>&amp;Сравнить с...</translation>
+        <translation>Сра&amp;внить с...</translation>
     </message>
 </context>
 <context>

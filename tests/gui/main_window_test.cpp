@@ -342,10 +342,11 @@ void MainWindowTest::aFifthTextHidesTheAnalysisPages() {
   for (int i = 0; i < pages->count(); ++i)
     if (pages->isTabVisible(i)) shown << pages->tabText(i);
   QCOMPARE(shown, QStringList({QStringLiteral("Base"), QStringLiteral("Map")}));
-  QCOMPARE(pages->count(), 15);  // hidden, not removed
+  QCOMPARE(pages->count(), varnak::ui::kPageCount);  // hidden, not removed
 
   s.w.LoadFile(SaveFile(SaveFixture::Basic(), "basic.sav"));
-  for (int i = 0; i < pages->count(); ++i) QCOMPARE(pages->isTabVisible(i), i != varnak::ui::kHistoryPage);
+  for (int i = 0; i < pages->count(); ++i)
+    QCOMPARE(pages->isTabVisible(i), i != varnak::ui::kHistoryPage && i != varnak::ui::kComparePage);
 }
 
 void MainWindowTest::numbersKeepThePointUnderADecimalCommaLocale() {

@@ -34,7 +34,7 @@ void MainWindow::CompareSaves(const std::string& a, const std::string& b) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ui::ComparisonRead read = ui::ReadComparison(a, b, form_.Encoding());
   QApplication::restoreOverrideCursor();
-  Dispatch([&] { form_.UserCompare(std::move(read)); });
+  TryAction([&] { form_.UserCompare(std::move(read)); });
 }
 
 void MainWindow::RenderCompareChoice() {

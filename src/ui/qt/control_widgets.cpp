@@ -286,7 +286,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     else if constexpr (std::is_same_v<C, ui::MapControl>)
       widget = new WorldMapView([&form, &control](int32_t x, int32_t y) {
         return &control == &form.WorldMap ? form.PlotDescription(x, y) : ui::WindowText{};
-      });
+      }, ToQt(name));
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
     widget->setParent(holder_.get());

@@ -49,7 +49,6 @@ QImage ToImage(const ui::MapPicture& picture) {
 
 MapCanvas::MapCanvas(QLabel* hoverLine, Describe describe)
     : hoverLine_(hoverLine), describe_(std::move(describe)) {
-  setObjectName(QStringLiteral("WorldMapCanvas"));
   setMouseTracking(true);
   setMinimumSize(200, 150);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -216,16 +215,18 @@ void MapCanvas::contextMenuEvent(QContextMenuEvent* event) {
   if (!path.isEmpty() && !SaveShown(path)) ShowMessage(this, QMessageBox::Warning, tr("Cannot write '%1'.").arg(path));
 }
 
-WorldMapView::WorldMapView(MapCanvas::Describe describe) {
+WorldMapView::WorldMapView(MapCanvas::Describe describe, const QString& name) {
+  setObjectName(name);
   hoverLine_ = PlainLabel(new QLabel());  // names of the save's players and cities
-  hoverLine_->setObjectName(QStringLiteral("WorldMapHover"));
+  hoverLine_->setObjectName(name + QStringLiteral("Hover"));
   hoverLine_->setMinimumHeight(hoverLine_->fontMetrics().height() + 4);
   canvas_ = new MapCanvas(hoverLine_, std::move(describe));
+  canvas_->setObjectName(name + QStringLiteral("Canvas"));
   fit_ = new QPushButton(tr("Fit"));
-  fit_->setObjectName(QStringLiteral("WorldMapFit"));
+  fit_->setObjectName(name + QStringLiteral("Fit"));
   connect(fit_, &QPushButton::clicked, canvas_, [this] { canvas_->Fit(); });
   legend_ = new QListWidget();
-  legend_->setObjectName(QStringLiteral("WorldMapLegend"));
+  legend_->setObjectName(name + QStringLiteral("Legend"));
   legend_->setFlow(QListView::LeftToRight);
   legend_->setWrapping(true);
   legend_->setResizeMode(QListView::Adjust);

@@ -85,7 +85,9 @@ class WorldMapView : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(WorldMapView)
 
  public:
-  explicit WorldMapView(MapCanvas::Describe describe);
+  // `name`: the map control's, which names the parts too (WorldMapCanvas, ...): a window
+  // holds more than one map.
+  WorldMapView(MapCanvas::Describe describe, const QString& name);
   void Show(const ui::MapControl& map);
   MapCanvas* Canvas() const { return canvas_; }
   QListWidget* Legend() const { return legend_; }
