@@ -535,18 +535,6 @@
         <translation>Земля ±</translation>
     </message>
     <message>
-        <source>Population A</source>
-        <translation>Население A</translation>
-    </message>
-    <message>
-        <source>Population B</source>
-        <translation>Население B</translation>
-    </message>
-    <message>
-        <source>Population ±</source>
-        <translation>Население ±</translation>
-    </message>
-    <message>
         <source>Cities A</source>
         <translation>Города A</translation>
     </message>
@@ -589,6 +577,18 @@
     <message>
         <source>%1, owner unchanged</source>
         <translation>%1, владелец прежний</translation>
+    </message>
+    <message>
+        <source>Pop. A</source>
+        <translation>Нас. A</translation>
+    </message>
+    <message>
+        <source>Pop. B</source>
+        <translation>Нас. B</translation>
+    </message>
+    <message>
+        <source>Pop. ±</source>
+        <translation>Нас. ±</translation>
     </message>
 </context>
 <context>

@@ -47,13 +47,15 @@ void TForm1::SetUpComparePage() {
       QT_TRANSLATE_NOOP("Window", "Score \xC2\xB1"),
       QT_TRANSLATE_NOOP("Window", "Land A"), QT_TRANSLATE_NOOP("Window", "Land B"),
       QT_TRANSLATE_NOOP("Window", "Land \xC2\xB1"),
-      QT_TRANSLATE_NOOP("Window", "Population A"), QT_TRANSLATE_NOOP("Window", "Population B"),
-      QT_TRANSLATE_NOOP("Window", "Population \xC2\xB1"),
+      QT_TRANSLATE_NOOP("Window", "Pop. A"), QT_TRANSLATE_NOOP("Window", "Pop. B"),
+      QT_TRANSLATE_NOOP("Window", "Pop. \xC2\xB1"),
       QT_TRANSLATE_NOOP("Window", "Cities A"), QT_TRANSLATE_NOOP("Window", "Cities B"),
       QT_TRANSLATE_NOOP("Window", "Cities \xC2\xB1")};
   static_assert(kCompareColumns == 13);
-  CompareGrid.ColumnWidths.assign(kCompareColumns, 70);
-  CompareGrid.ColumnWidths[0] = 140;
+  // Thirteen columns in the window's width at start.
+  CompareGrid.ColumnWidths.assign(kCompareColumns, 52);
+  CompareGrid.ColumnWidths[0] = 100;
+  for (const int c : {1, 2, 3, 10, 11, 12}) CompareGrid.ColumnWidths[static_cast<size_t>(c)] = 54;
   for (int c = 0; c < kCompareColumns; ++c) CompareGrid.Cell(c, 0) = kHeaders[c];
   CompareGrid.HeaderWords = true;
   CompareGamesLabel.Visible = false;

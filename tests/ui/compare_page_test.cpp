@@ -60,7 +60,7 @@ TEST(ComparePage, ShowsBothSavesFiguresTheirDifferencesAndThePlotsThatChangedHan
   const ui::GridControl& grid = f.Form.CompareGrid;
   ASSERT_EQ(grid.Rows, 3);
   EXPECT_EQ(Row(grid, 0), (std::vector<std::string>{"Player", "Score A", "Score B", "Score \xC2\xB1", "Land A", "Land B",
-                                                     "Land \xC2\xB1", "Population A", "Population B", "Population \xC2\xB1",
+                                                     "Land \xC2\xB1", "Pop. A", "Pop. B", "Pop. \xC2\xB1",
                                                      "Cities A", "Cities B", "Cities \xC2\xB1"}));
   const std::string scoreA = ShownScore(a, 0), scoreB = ShownScore(b, 0);
   const int scoreChange = std::stoi(scoreB) - std::stoi(scoreA);
