@@ -590,6 +590,10 @@
         <source>Pop. ±</source>
         <translation>Нас. ±</translation>
     </message>
+    <message>
+        <source>X %1, Y %2: %3 in A, %4 in B</source>
+        <translation>X %1, Y %2: владелец в A — %3, в B — %4</translation>
+    </message>
 </context>
 <context>
     <name>WorldMapView</name>

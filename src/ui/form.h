@@ -237,6 +237,9 @@ class TForm1 {
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
   WindowText PlotDescription(int32_t column, int32_t row) const;
+  // What the Compare page's map says of the plot at (column, row): its owner in each
+  // save; empty for a plot off the picture.
+  WindowText ComparedPlotDescription(int32_t column, int32_t row) const;
 
   // ---- Handlers and operations under their window names ----
   void FormCreate();
@@ -398,6 +401,7 @@ class TForm1 {
   std::vector<size_t> historyRows_;
   int64_t lastLoadModified_ = 0;  // the loaded file's modification time
   bool historyGrowsWithLoads_ = false;
+  PlotCodes comparedEarlier_, comparedLater_;  // the Compare page's maps, unpacked
   PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
   IndexedPicture mapIndexes_;
   int citiesSortColumn_ = -1;

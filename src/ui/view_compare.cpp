@@ -53,9 +53,7 @@ void TForm1::SetUpComparePage() {
       QT_TRANSLATE_NOOP("Window", "Cities \xC2\xB1")};
   static_assert(kCompareColumns == 13);
   // Thirteen columns in the window's width at start.
-  CompareGrid.ColumnWidths.assign(kCompareColumns, 52);
-  CompareGrid.ColumnWidths[0] = 100;
-  for (const int c : {1, 2, 3, 10, 11, 12}) CompareGrid.ColumnWidths[static_cast<size_t>(c)] = 54;
+  CompareGrid.ColumnWidths = {96, 54, 54, 54, 52, 52, 52, 50, 50, 50, 58, 58, 58};
   for (int c = 0; c < kCompareColumns; ++c) CompareGrid.Cell(c, 0) = kHeaders[c];
   CompareGrid.HeaderWords = true;
   CompareGamesLabel.Visible = false;
@@ -80,6 +78,7 @@ void TForm1::PrintComparePage() {
   CompareGrid.CellText.resize(static_cast<size_t>(kCompareColumns));
   CompareGrid.CellColours.clear();
   CompareMap.Picture = {};
+  comparedEarlier_ = comparedLater_ = {};
   CompareMap.Legend.clear();
   CompareMap.Cities.clear();
   if (!Comparison) return;
@@ -135,10 +134,10 @@ void TForm1::PrintComparePage() {
                              {std::to_string(a.Map->Columns), std::to_string(a.Map->Rows),
                               std::to_string(b.Map->Columns), std::to_string(b.Map->Rows)}};
   } else {
-    PlotCodes earlier, later, changes;
-    a.Map->Unpack(earlier);
-    b.Map->Unpack(later);
-    const std::optional<int64_t> changed = OwnerChangeCodes(earlier, later, changes);
+    PlotCodes changes;
+    a.Map->Unpack(comparedEarlier_);
+    b.Map->Unpack(comparedLater_);
+    const std::optional<int64_t> changed = OwnerChangeCodes(comparedEarlier_, comparedLater_, changes);
     const MapPalette palette = ChartPalette(HistoryChart);
     IndexedPicture indexes;
     DrawMapIndexes(changes, palette.OwnerChanges(), indexes);
@@ -160,6 +159,23 @@ void TForm1::PrintComparePage() {
                              {std::to_string(changed.value_or(0)), std::to_string(changes.Owners.size())}};
   }
   CompareMapLabel.Text = CompareMapLabel.Words.English();
+}
+
+WindowText TForm1::ComparedPlotDescription(int32_t column, int32_t row) const {
+  const PlotCodes& a = comparedEarlier_;
+  const PlotCodes& b = comparedLater_;
+  if (!Comparison || CompareMap.Picture.Width == 0 || !a.Whole() || !b.Whole() || a.Columns != b.Columns ||
+      a.Rows != b.Rows || column < 0 || row < 0 || column >= b.Columns || row >= b.Rows)
+    return {};
+  const size_t at = static_cast<size_t>(row) * static_cast<size_t>(b.Columns) + static_cast<size_t>(column);
+  const auto owner = [](const ComparedSave& save, uint8_t slot) -> TextPart {
+    if (slot >= kSlotCount) return Word(QT_TRANSLATE_NOOP("Window", "nobody"));
+    const std::string& name = save.Digest.Shown.PlayerNames[slot];
+    return name.empty() ? std::to_string(slot) : name;
+  };
+  return {QT_TRANSLATE_NOOP("Window", "X %1, Y %2: %3 in A, %4 in B"),
+          {std::to_string(column), std::to_string(row), owner(Comparison->A, a.Owners[at]),
+           owner(Comparison->B, b.Owners[at])}};
 }
 
 }  // namespace varnak::ui

@@ -105,6 +105,11 @@ TEST(ComparePage, ShowsBothSavesFiguresTheirDifferencesAndThePlotsThatChangedHan
   EXPECT_EQ(f.Form.CompareMap.Legend[0].Swatch, aurelia);
   EXPECT_EQ(f.Form.CompareMap.Legend[1].Text.English(), "Nobody's now");
   EXPECT_EQ(f.Form.CompareMap.Legend[1].Swatch, palette.NowNobody());
+  // The plot under the pointer: its owner in each save.
+  EXPECT_EQ(f.Form.ComparedPlotDescription(7, 5).English(), "X 7, Y 5: Brennus in A, Aurelia in B");
+  EXPECT_EQ(f.Form.ComparedPlotDescription(0, 0).English(), "X 0, Y 0: Aurelia in A, nobody in B");
+  EXPECT_TRUE(f.Form.ComparedPlotDescription(8, 0).Empty());
+  EXPECT_TRUE(f.Form.ComparedPlotDescription(0, -1).Empty());
 
   // The page is not the save's: a load keeps it as it is, the report leaves it out.
   f.Form.LoadFile(a);

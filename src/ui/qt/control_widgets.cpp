@@ -285,7 +285,7 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     else if constexpr (std::is_same_v<C, ui::ChartControl>) widget = new HistoryChartView();
     else if constexpr (std::is_same_v<C, ui::MapControl>)
       widget = new WorldMapView([&form, &control](int32_t x, int32_t y) {
-        return &control == &form.WorldMap ? form.PlotDescription(x, y) : ui::WindowText{};
+        return &control == &form.CompareMap ? form.ComparedPlotDescription(x, y) : form.PlotDescription(x, y);
       }, ToQt(name));
     else static_assert(!sizeof(C), "a kind of control without a widget");
     widget->setObjectName(ToQt(name));
