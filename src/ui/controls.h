@@ -208,6 +208,7 @@ struct MapControl {
   int32_t FocusX = -1;
   int32_t FocusY = -1;
   uint32_t FocusSerial = 0;
+  bool Visible = true;  // false: no picture to show at all, and the page says why
 };
 
 struct Page {

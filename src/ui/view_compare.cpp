@@ -159,6 +159,7 @@ void TForm1::PrintComparePage() {
                              {std::to_string(changed.value_or(0)), std::to_string(changes.Owners.size())}};
   }
   CompareMapLabel.Text = CompareMapLabel.Words.English();
+  CompareMap.Visible = CompareMap.Picture.Width > 0;
 }
 
 WindowText TForm1::ComparedPlotDescription(int32_t column, int32_t row) const {

@@ -141,7 +141,9 @@ TEST_P(ComparePageCases, SayWhatTheyCannotShow) {
   EXPECT_EQ(f.Form.CompareGamesLabel.Visible, c.twoGames);
   EXPECT_EQ(f.Form.CompareGamesLabel.Text, c.twoGames ? "These saves are of two different games." : "");
   EXPECT_EQ(f.Form.CompareMapLabel.Text, c.mapSentence);
-  EXPECT_EQ(f.Form.CompareMap.Picture.Width, std::string(c.mapSentence).starts_with("No map") ? 0 : 8);
+  const bool mapped = !std::string(c.mapSentence).starts_with("No map");
+  EXPECT_EQ(f.Form.CompareMap.Picture.Width, mapped ? 8 : 0);
+  EXPECT_EQ(f.Form.CompareMap.Visible, mapped) << "no empty canvas beside the sentence";
   const ui::GridControl& grid = f.Form.CompareGrid;
   ASSERT_EQ(grid.Rows, 3);
   if (!c.brennusB.empty()) {

@@ -361,7 +361,10 @@ void ControlWidgets::Render(ui::TForm1& form, int page) {
     else if constexpr (std::is_same_v<C, ui::GridControl>)
       gui::Render(static_cast<QTableWidget*>(widget), control, gridWidths_[name]);
     else if constexpr (std::is_same_v<C, ui::ChartControl>) static_cast<HistoryChartView*>(widget)->Show(control);
-    else if constexpr (std::is_same_v<C, ui::MapControl>) static_cast<WorldMapView*>(widget)->Show(control);
+    else if constexpr (std::is_same_v<C, ui::MapControl>) {
+      static_cast<WorldMapView*>(widget)->Show(control);
+      SetShown(widget, control.Visible);
+    }
   });
 }
 
