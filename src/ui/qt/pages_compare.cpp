@@ -21,6 +21,8 @@ QWidget* BuildComparePage(const PageKit& kit) {
   layout->addWidget(players);
   layout->addWidget(kit.W.Label("CompareMapLabel"));
   layout->addWidget(kit.W.Map("CompareMap"), 1);
+  // Where the map is hidden (none to show), what is left stays packed at the top.
+  layout->addStretch(0);
   return page;
 }
 
