@@ -1,6 +1,7 @@
 // Feeds two damaged saves at once through what reads saves together: the history's
 // comparison (FirstDifference, Continues, the sentence, BuildHistory), the players'
-// figures and the owners of two maps compared, the frames drawn from kept maps and the
+// figures and the owners of two maps compared (the report's count and the Compare page's
+// map of the plots that changed hands), the frames drawn from kept maps and the
 // GIF writer (into memory), with maps of two sizes in one animation.
 //
 // The input is two inflated images as fuzz_image takes them, the first four bytes
@@ -127,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)SameGame(a, b);
   (void)ComparePlayers(shown[0].Figures, shown[1].Figures);
 
+  const ui::MapPalette palette = ui::ChartPalette(form.HistoryChart);
   if (shown[0].Codes && shown[1].Codes) {
     MapKeeper keeper;
     const KeptMap ka = keeper.Keep(*shown[0].Codes);
@@ -136,8 +138,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (owners.has_value() != sameSize) Fail("maps of two sizes compared, or of one size not");
     if (owners && (owners->ChangedOwner < 0 || owners->ChangedOwner > owners->Compared))
       Fail("more plots changed than were compared");
+    // The Compare page's map counts and draws what the report counts.
+    PlotCodes changes;
+    const std::optional<int64_t> moved = ui::OwnerChangeCodes(*shown[0].Codes, *shown[1].Codes, changes);
+    if (moved.has_value() != owners.has_value() || (moved && *moved != owners->ChangedOwner))
+      Fail("the page's map and the report disagree on the plots that changed hands");
+    if (moved && Small(changes)) {
+      ui::IndexedPicture picture;
+      ui::DrawMapIndexes(changes, palette.OwnerChanges(), picture);
+      if (picture.Width != changes.Columns || picture.Height != changes.Rows) Fail("no picture of the changes");
+    }
   }
-  const ui::MapPalette palette = ui::ChartPalette(form.HistoryChart);
   Animate({&shown[0], &shown[1]}, palette, 1 + static_cast<int>(size % 2));
   Animate({&shown[1], &shown[0]}, palette, 1);
   return 0;

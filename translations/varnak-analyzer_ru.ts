@@ -79,6 +79,14 @@
         <source>Left out</source>
         <translation>Пропущено</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Choose two saves in the list (Ctrl+click) to compare them</source>
+        <translation>Выберите в списке два сохранения (Ctrl+щелчок), чтобы сравнить их</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -204,6 +212,14 @@
             <numerusform>%n сохранения из %1 прочитаны за %2 мс</numerusform>
             <numerusform>%n сохранений из %1 прочитано за %2 мс</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Сравнить с</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Сра&amp;внить с...</translation>
     </message>
 </context>
 <context>
@@ -541,6 +557,98 @@
     <message>
         <source>Left out of the timelapse, as they show no map or a map of another size: %1</source>
         <translation>Не вошли в анимацию карты (нет карты или карта другого размера): %1</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>Score A</source>
+        <translation>Счёт A</translation>
+    </message>
+    <message>
+        <source>Score B</source>
+        <translation>Счёт B</translation>
+    </message>
+    <message>
+        <source>Score ±</source>
+        <translation>Счёт ±</translation>
+    </message>
+    <message>
+        <source>Land A</source>
+        <translation>Земля A</translation>
+    </message>
+    <message>
+        <source>Land B</source>
+        <translation>Земля B</translation>
+    </message>
+    <message>
+        <source>Land ±</source>
+        <translation>Земля ±</translation>
+    </message>
+    <message>
+        <source>Cities A</source>
+        <translation>Города A</translation>
+    </message>
+    <message>
+        <source>Cities B</source>
+        <translation>Города B</translation>
+    </message>
+    <message>
+        <source>Cities ±</source>
+        <translation>Города ±</translation>
+    </message>
+    <message>
+        <source>A: %1, turn %2, %3    B: %4, turn %5, %6</source>
+        <translation>A: %1, ход %2, %3    B: %4, ход %5, %6</translation>
+    </message>
+    <message>
+        <source>These saves are of two different games.</source>
+        <translation>Эти сохранения — из двух разных игр.</translation>
+    </message>
+    <message>
+        <source>Owner changes</source>
+        <translation>Смена владельцев</translation>
+    </message>
+    <message>
+        <source>No map: a save withholds its map from its reader.</source>
+        <translation>Карты нет: одно из сохранений скрывает карту от читателя.</translation>
+    </message>
+    <message>
+        <source>No map: the maps are of two sizes, %1 x %2 and %3 x %4.</source>
+        <translation>Карты нет: карты разного размера, %1 x %2 и %3 x %4.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots changed hands.</source>
+        <translation>Владельца сменили %1 из %2 клеток.</translation>
+    </message>
+    <message>
+        <source>Nobody&apos;s now</source>
+        <translation>Теперь ничья</translation>
+    </message>
+    <message>
+        <source>%1, owner unchanged</source>
+        <translation>%1, владелец прежний</translation>
+    </message>
+    <message>
+        <source>Pop. A</source>
+        <translation>Нас. A</translation>
+    </message>
+    <message>
+        <source>Pop. B</source>
+        <translation>Нас. B</translation>
+    </message>
+    <message>
+        <source>Pop. ±</source>
+        <translation>Нас. ±</translation>
+    </message>
+    <message>
+        <source>X %1, Y %2: %3 in A, %4 in B</source>
+        <translation>X %1, Y %2: владелец в A — %3, в B — %4</translation>
     </message>
 </context>
 <context>

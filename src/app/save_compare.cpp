@@ -10,21 +10,14 @@
 #include "analysis/kept_map.h"
 #include "analysis/save_compare.h"
 #include "app/command_line.h"
-#include "app/save_table.h"
-#include "saveio/platform.h"
-#include "ui/save_history_text.h"
+#include "ui/save_comparison.h"
 
 namespace varnak::app {
 namespace {
 
 using nlohmann::ordered_json;
 
-// What the comparison keeps of one save once the window has loaded it.
-struct Side {
-  SaveDigest Digest;
-  SaveFigures Figures;
-  std::optional<KeptMap> Map;  // none when the save shows its reader no map
-};
+using ui::ComparedSave;
 
 template <typename T>
 ordered_json OrNull(const std::optional<T>& value) {
@@ -44,7 +37,7 @@ ordered_json SaveJson(const SaveDigest& d) {
   return {{"file", d.File}, {"turn", d.Turn}, {"date", d.Shown.Date}};
 }
 
-ordered_json ComparisonJson(const Side& a, const Side& b) {
+ordered_json ComparisonJson(const ComparedSave& a, const ComparedSave& b) {
   ordered_json players = ordered_json::array();
   for (const PlayerComparison& p : ComparePlayers(a.Figures, b.Figures)) {
     const auto s = static_cast<size_t>(p.Slot);
@@ -76,26 +69,12 @@ int RunCompare(const std::vector<std::string>& args, std::ostream& out, std::ost
   cli.add_option("SAVE", saves, "the earlier save, then the later")->required()->expected(2);
   if (const std::optional<int> status = ParseCommandLine(cli, args, out, err)) return *status;
 
-  // One window loads both saves in turn; of each only what the comparison shows stays.
-  ui::FileListHost host;
-  ui::TForm1 form(host);
-  form.UserChooseEncoding(*ui::TextEncodingFromName(codePage));
-  MapKeeper keeper;
-  std::vector<Side> sides;
-  for (const std::string& file : saves) {
-    host.File = file;
-    form.UserLoad();
-    const ui::LoadStatus& load = form.LastLoad();
-    if (!load.Ok) {
-      err << load.Error.value_or("The file \"" + file + "\" did not load.") << "\n";
-      return 1;
-    }
-    Side& side = sides.emplace_back();
-    side.Digest = ui::DigestOfShownSave(form, file, InputFile(file).ModifiedUnixSeconds());
-    side.Figures = ui::FiguresOfShownSave(form);
-    if (const PlotCodes* codes = ui::ShownPlotCodes(form)) side.Map = keeper.Keep(*codes);
+  const ui::ComparisonRead read = ui::ReadComparison(saves[0], saves[1], *ui::TextEncodingFromName(codePage));
+  if (!read.Comparison) {
+    err << *read.Error << "\n";
+    return 1;
   }
-  out << ComparisonJson(sides[0], sides[1]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  out << ComparisonJson(read.Comparison->A, read.Comparison->B).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return 0;
 }
 

@@ -60,6 +60,9 @@ struct LabelControl {
   std::string Text;
   Color FontColor = kBlack;
   bool Visible = true;
+  // The program's sentence that Text holds in English, for the desktop to show in its
+  // language; an empty pattern: Text as it is.
+  WindowText Words;
 };
 
 struct ListControl {
@@ -153,6 +156,13 @@ struct GridControl {
   // The header row holds the program's own words, marked (ui/window_text.h), which the
   // desktop shows translated; false for the design's headers.
   bool HeaderWords = false;
+  // Each cell's text colour, row by row as CellText (a gain green, a loss red); empty:
+  // every cell in the default colour. Exports leave it out, as the indent.
+  std::vector<Color> CellColours;
+  // How many rows the user may choose at once (UserChooseRows), and the rows chosen
+  // (1 = the first below the headers); a grid of one leaves the choice to the toolkit.
+  int MostChosen = 1;
+  std::vector<int> Chosen;
 
   GridControl() = default;
   GridControl(int columns, int rows)
@@ -218,6 +228,7 @@ struct MapControl {
   int32_t FocusX = -1;
   int32_t FocusY = -1;
   uint32_t FocusSerial = 0;
+  bool Visible = true;  // false: no picture to show at all, and the page says why
 };
 
 struct Page {

@@ -87,6 +87,7 @@ void TForm1::FormCreate() {
   SetUpAnarchyGroup();
   SetUpWorldPages();
   SetUpHistoryPage();
+  SetUpComparePage();
 }
 
 // The caption, the pages, which boxes the user types in, and the selectors that a load

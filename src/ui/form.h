@@ -25,6 +25,7 @@
 #include "model/game_model.h"
 #include "ui/controls.h"
 #include "ui/page_table.h"
+#include "ui/save_comparison.h"
 #include "ui/score_boxes.h"
 #include "ui/text_encoding.h"
 #include "ui/window_history.h"
@@ -191,6 +192,13 @@ class TForm1 {
   ButtonControl HistoryPlayButton;   // "Play", or "Pause" while playing
   SelectControl HistorySpeedSelect;  // frames a second
   ButtonControl HistoryExportButton;  // "Export timelapse..."
+  // The Compare page: both saves named, whether they are of one game, each player's
+  // figures in both with the difference, and the plots that changed hands.
+  LabelControl CompareSavesLabel;
+  LabelControl CompareGamesLabel;
+  GridControl CompareGrid{13, 1};
+  LabelControl CompareMapLabel;
+  MapControl CompareMap;
   std::array<Page, kPageCount> Pages;
   std::string Caption;
   // A page the window asks the front end to bring forward (a city opened from the
@@ -250,6 +258,16 @@ class TForm1 {
   int HistoryFrameMs() const;
   // Writes "Export timelapse..."'s file; none set, the button says it cannot.
   TimelapseWriter WriteTimelapse;
+  // The rows `rows` of the grid `name` chosen (1 = the first below the headers); false
+  // for a grid whose rows are not chosen. Rows beyond the grid are left out.
+  bool UserChooseRows(const std::string& name, std::vector<int> rows);
+  // The files of the two saves chosen in HistoryGrid, in the grid's order; nothing
+  // unless exactly two are chosen.
+  std::optional<std::array<std::string, 2>> HistoryChosenPair() const;
+  // Two saves read for a comparison (read elsewhere: ReadComparison): the Compare page
+  // shows them, the earlier as A, and comes forward. A save that did not load is
+  // reported as a load's error is, and the window stays as it was.
+  void UserCompare(ComparisonRead read);
 
   // What the World page says of the plot at (column, row) of the map, in one line;
   // empty for a plot off the picture.
@@ -258,6 +276,9 @@ class TForm1 {
   WindowText HistoryPlotDescription(int32_t column, int32_t row) const;
   // The same of the map control `name`.
   WindowText MapPlotDescription(std::string_view name, int32_t column, int32_t row) const;
+  // What the Compare page's map says of the plot at (column, row): its owner in each
+  // save; empty for a plot off the picture.
+  WindowText ComparedPlotDescription(int32_t column, int32_t row) const;
 
   // ---- Handlers and operations under their window names ----
   void FormCreate();
@@ -286,6 +307,7 @@ class TForm1 {
   void PrintHistoryPage();   // HistoryGameSelect's change handler
   void DrawHistoryMap();     // the frame the slider stands at; HistoryMapModeSelect's handler
   void ShowHistoryOfLoad();  // the game of the save loaded, on every load
+  void PrintComparePage();
 
   // ---- State behind the controls ----
   const GameModel& Model() const { return *model_; }
@@ -324,6 +346,8 @@ class TForm1 {
   // loads whole joins it, the one shown when following begins too.
   WindowHistory History;
   void FollowingFolder(bool following);
+  // The two saves the Compare page shows, the earlier as A; nothing before any.
+  std::optional<SaveComparison> Comparison;
 
   // What the user sets: the factors of both score groups outlive a load; the inputs
   // start from each load's values and then hold what is typed, the model untouched.
@@ -370,6 +394,7 @@ class TForm1 {
   void SetUpAnarchyGroup();
   void SetUpWorldPages();
   void SetUpHistoryPage();
+  void SetUpComparePage();
   // The save just loaded joins the history (while following).
   void KeepShownSaveInHistory();
   void ShowReadHistory(WindowHistory history);
@@ -425,6 +450,7 @@ class TForm1 {
   void ExportTimelapse();
   int64_t lastLoadModified_ = 0;  // the loaded file's modification time
   bool historyGrowsWithLoads_ = false;
+  PlotCodes comparedEarlier_, comparedLater_;  // the Compare page's maps, unpacked
   PlotCodes mapCodes_;  // of the picture shown, their memory reused from load to load
   IndexedPicture mapIndexes_;
   int citiesSortColumn_ = -1;

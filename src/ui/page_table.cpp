@@ -24,6 +24,13 @@ constexpr PageControl kHistoryControls[] = {
     {"HistorySpeedSelect", &TForm1::HistorySpeedSelect},
     {"HistoryExportButton", &TForm1::HistoryExportButton},
 };
+constexpr PageControl kCompareControls[] = {
+    {"CompareSavesLabel", &TForm1::CompareSavesLabel},
+    {"CompareGamesLabel", &TForm1::CompareGamesLabel},
+    {"CompareGrid", &TForm1::CompareGrid},
+    {"CompareMapLabel", &TForm1::CompareMapLabel},
+    {"CompareMap", &TForm1::CompareMap},
+};
 
 }  // namespace
 
@@ -47,11 +54,13 @@ std::span<const PageRow> PageTable() {
       {kWorldPage,     QT_TRANSLATE_NOOP("Window", "World"),      true,   WithAnalysisUnrestricted, &F::DrawWorldMap,       true,  kWorldControls},
       {kCitiesPage,    QT_TRANSLATE_NOOP("Window", "Cities"),     true,   WithAnalysisUnrestricted, &F::PrintCitiesPage,    true,  kCitiesControls},
       {kHistoryPage,   QT_TRANSLATE_NOOP("Window", "History"),    true,   WithHistory,              &F::ShowHistoryOfLoad,  false, kHistoryControls},
+      {kComparePage,   QT_TRANSLATE_NOOP("Window", "Compare"),    true,   WithComparison,           nullptr,                false, kCompareControls},
   };
   // Teams: the Leaders view writes both grids. Reloads: CheckValues writes it as the load
   // begins and whenever Edit11 changes. Ordo: its score group, computed with the Base
   // page's while the analysis pages are shown. History: its texts are kept as each save
-  // showed them when it was read, so a change of code page leaves them.
+  // showed them when it was read, so a change of code page leaves them. Compare: written
+  // when two saves are compared (UserCompare), its texts kept as the history's are.
   static_assert(std::size(kPages) == kPageCount);
   static_assert([] {
     for (int i = 0; i < kPageCount; ++i)

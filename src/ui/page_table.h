@@ -19,9 +19,10 @@ enum PageId : int {
   kBasePage, kMapPage, kLeadersPage, kTeamsPage, kReplayPage, kGraphPage, kPlayerLogPage,
   kReloadsPage, kPlayerPage, kOrdoPage, kAttitudesPage, kTerrainPage,
   kWorldPage, kCitiesPage,  // beyond the design: the map and the list of cities
-  kHistoryPage              // and the saves the window has read as one history
+  kHistoryPage,             // the saves the window has read as one history
+  kComparePage              // and two saves side by side
 };
-inline constexpr int kPageCount = kHistoryPage + 1;
+inline constexpr int kPageCount = kComparePage + 1;
 
 // When a save lets its reader see a page (analysis/viewer.h decides the rules).
 enum class PageShown {
@@ -29,13 +30,14 @@ enum class PageShown {
   WithAnalysis,          // the analysis pages
   WithAnalysisUnrestricted,  // an analysis page that a restricted view hides too
   WithHistory,  // whatever the save: while the window holds saves read as one history
+  WithComparison,  // whatever the save: while the window holds two saves compared
 };
 
 // A control of a page beyond the design. The design's controls are visited in the
 // design's order; these follow, page by page, so that what is added stays last.
 using ControlMember =
     std::variant<SelectControl TForm1::*, MapControl TForm1::*, GridControl TForm1::*, ListControl TForm1::*,
-                 SliderControl TForm1::*, ButtonControl TForm1::*>;
+                 SliderControl TForm1::*, ButtonControl TForm1::*, LabelControl TForm1::*>;
 struct PageControl {
   const char* Name;
   ControlMember Member;
@@ -60,19 +62,22 @@ struct PageRow {
 std::span<const PageRow> PageTable();
 
 // Whether the save `viewer` reads lets its reader see `page`, the window holding a
-// history of saves read or not.
-inline bool ShownTo(const PageRow& page, const Viewer& viewer, bool historyHeld) {
+// history of saves read or not, and two saves compared or not.
+inline bool ShownTo(const PageRow& page, const Viewer& viewer, bool historyHeld, bool comparisonHeld) {
   switch (page.Shown) {
     case PageShown::Always: return true;
     case PageShown::WithAnalysis: return viewer.AnalysisPages();
     case PageShown::WithAnalysisUnrestricted: return viewer.WorldPages();
     case PageShown::WithHistory: return historyHeld;
+    case PageShown::WithComparison: return comparisonHeld;
   }
   return true;
 }
 
 // Whether the page shows the one save loaded: the report of a save lists those pages and
 // their controls only, not what the desktop has read besides.
-inline bool OfTheSave(const PageRow& page) { return page.Shown != PageShown::WithHistory; }
+inline bool OfTheSave(const PageRow& page) {
+  return page.Shown != PageShown::WithHistory && page.Shown != PageShown::WithComparison;
+}
 
 }  // namespace varnak::ui

@@ -58,6 +58,7 @@ void TForm1::SetUpHistoryPage() {
   HistoryGrid.HeaderWords = true;
   HistoryGrid.IndentColumn = 4;
   HistoryGrid.SentenceColumn = 5;
+  HistoryGrid.MostChosen = 2;  // two saves to compare
   HistoryGameSelect.Clear();
   HistorySpeedSelect.Items = {std::begin(kSpeedNames), std::end(kSpeedNames)};
   HistorySpeedSelect.ItemWords = true;
@@ -120,6 +121,7 @@ void TForm1::PrintHistoryPage() {
   HistoryGameSelect.Select(game ? static_cast<int>(*game) : -1);
 
   historyRows_.clear();
+  HistoryGrid.Chosen.clear();
   HistoryGrid.Indent.clear();
   HistoryGrid.Sentences.clear();
   std::vector<std::vector<std::string>> rows;
@@ -281,6 +283,20 @@ void TForm1::ExportTimelapse() {
     host_.ShowWarning({QT_TRANSLATE_NOOP("Window",
                                          "Left out of the timelapse, as they show no map or a map of another size: %1"),
                        {leftOut}});
+}
+
+bool TForm1::UserChooseRows(const std::string& name, std::vector<int> rows) {
+  if (name != "HistoryGrid") return false;
+  std::erase_if(rows, [&](int row) { return row < 1 || static_cast<size_t>(row) > historyRows_.size(); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  HistoryGrid.Chosen = std::move(rows);
+  return true;
+}
+
+std::optional<std::array<std::string, 2>> TForm1::HistoryChosenPair() const {
+  if (HistoryGrid.Chosen.size() != 2) return std::nullopt;
+  return std::array<std::string, 2>{*HistoryFileAt(HistoryGrid.Chosen[0]), *HistoryFileAt(HistoryGrid.Chosen[1])};
 }
 
 std::optional<std::string> TForm1::HistoryFileAt(int row) const {

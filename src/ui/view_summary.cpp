@@ -53,7 +53,7 @@ void TForm1::ClearLeadersGrid() {
 
 void TForm1::PrintData() {
   // What the save lets its reader see first: a view may look at its page's visibility.
-  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)].Visible = ShownTo(page, viewer_, !History.Empty());
+  for (const PageRow& page : PageTable()) Pages[static_cast<size_t>(page.Id)].Visible = ShownTo(page, viewer_, !History.Empty(), Comparison.has_value());
   // The selectors choose whose details the player pages show.
   FillPlayerSelectors();
   // The score groups, the Base page's and the Ordo page's, only with the analysis pages.

@@ -207,7 +207,9 @@ WindowText TForm1::PlotDescription(int32_t column, int32_t row) const {
 }
 
 WindowText TForm1::MapPlotDescription(std::string_view name, int32_t column, int32_t row) const {
-  return name == "HistoryMap" ? HistoryPlotDescription(column, row) : PlotDescription(column, row);
+  if (name == "HistoryMap") return HistoryPlotDescription(column, row);
+  if (name == "CompareMap") return ComparedPlotDescription(column, row);
+  return PlotDescription(column, row);
 }
 
 }  // namespace varnak::ui

@@ -100,7 +100,7 @@ MapPalette::MapPalette(std::span<const Color, kSlotCount> playerColours) {
   }
 
   ModeColours& political = modes_[static_cast<size_t>(MapMode::Political)];
-  political.Owners = true;
+  political.OwnerEntries = kSlotCount;
   political.Colours.assign(players_.begin(), players_.end());
   political.Colours.insert(political.Colours.end(), faded_.begin(), faded_.end());
   ModeColours& terrain = modes_[static_cast<size_t>(MapMode::Terrain)];
@@ -111,10 +111,20 @@ MapPalette::MapPalette(std::span<const Color, kSlotCount> playerColours) {
   resources.Colours.push_back(kUnknownCodeColour);
   const size_t fadedResources = resources.Colours.size();
   resources.Colours.insert(resources.Colours.end(), faded_.begin(), faded_.end());
+  // Nobody's colour among the changes is dark, which no faded look is; it steps away
+  // from a player's colour that happens to be the same.
+  Color nowNobody{40, 40, 40};
+  while (Among(nowNobody, players_)) ++nowNobody.B;
+  changes_.OwnerEntries = kSlotCount + 1;
+  changes_.Colours.assign(players_.begin(), players_.end());
+  changes_.Colours.push_back(nowNobody);
+  changes_.Colours.insert(changes_.Colours.end(), faded_.begin(), faded_.end());
+  changes_.OfGround.resize(kGroundCodes);
   for (ModeColours* mode : {&political, &terrain, &resources}) mode->OfGround.resize(kGroundCodes);
   for (size_t code = 0; code < static_cast<size_t>(kGroundCodes); ++code) {
     const size_t look = LookOf(static_cast<GroundCode>(code));
     political.OfGround[code] = Entry(kSlotCount + look);
+    changes_.OfGround[code] = Entry(kSlotCount + 1 + look);
     terrain.OfGround[code] = Entry(look);
     ResourceKind kind{};
     const int16_t bonus = GroundOf(static_cast<GroundCode>(code)).BonusType;
@@ -137,7 +147,7 @@ size_t MapPalette::LookOf(GroundCode code) {
 Color MapPalette::Of(MapMode mode, const TPlotRec& plot) const {
   const ModeColours& colours = Mode(mode);
   const uint8_t owner = KeptOwner(plot.Owner);
-  return colours.Colours[colours.Owners && owner < kSlotCount ? owner : colours.OfGround[GroundCodeOf(plot)]];
+  return colours.Colours[owner < colours.OwnerEntries ? owner : colours.OfGround[GroundCodeOf(plot)]];
 }
 
 MapPalette ChartPalette(const ChartControl& chart) {
@@ -156,6 +166,7 @@ void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPict
   const auto width = static_cast<size_t>(codes.Columns);
   picture.Index.resize(codes.Grounds.size());
   const uint8_t* ofGround = mode.OfGround.data();
+  const int ownerEntries = std::min(mode.OwnerEntries, static_cast<int>(mode.Colours.size()));
   uint8_t* out = picture.Index.data();
   for (int32_t top = 0; top < codes.Rows; ++top) {
     const size_t row = static_cast<size_t>(PictureRow(top, codes.Rows)) * width;
@@ -164,9 +175,31 @@ void DrawMapIndexes(const PlotCodes& codes, const ModeColours& mode, IndexedPict
     for (size_t x = 0; x < width; ++x) {
       const GroundCode g = grounds[x] < kGroundCodes ? grounds[x] : kUnknownGround;
       const uint8_t entry = ofGround[g];
-      *out++ = mode.Owners && owners[x] < kSlotCount ? owners[x] : entry;
+      *out++ = owners[x] < ownerEntries ? owners[x] : entry;
     }
   }
+}
+
+std::optional<int64_t> OwnerChangeCodes(const PlotCodes& earlier, const PlotCodes& later, PlotCodes& changes) {
+  changes.Columns = changes.Rows = 0;
+  changes.Grounds.clear();
+  changes.Owners.clear();
+  if (!earlier.Whole() || !later.Whole() || earlier.Columns != later.Columns || earlier.Rows != later.Rows)
+    return std::nullopt;
+  changes.Columns = later.Columns;
+  changes.Rows = later.Rows;
+  changes.Grounds = later.Grounds;
+  changes.Owners.resize(later.Owners.size());
+  int64_t changed = 0;
+  for (size_t i = 0; i < later.Owners.size(); ++i) {
+    // Owners as kept: every code from 19 up is nobody, in both maps alike.
+    const uint8_t was = KeptOwner(earlier.Owners[i]);
+    const uint8_t is = KeptOwner(later.Owners[i]);
+    const bool moved = was != is;
+    changed += moved;
+    changes.Owners[i] = !moved ? kNoPlotOwner : is == kNoPlotOwner ? kOwnerNowNobody : is;
+  }
+  return changed;
 }
 
 MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode) {
@@ -219,6 +252,15 @@ void AddFadedTerrain(std::vector<LegendEntry>& legend, const MapPalette& palette
 WindowText Words(const char* marked) { return {marked, {}}; }
 
 }  // namespace
+
+std::vector<LegendEntry> OwnerChangeLegend(const MapPalette& palette, const std::vector<NamedPlayer>& players) {
+  std::vector<LegendEntry> legend;
+  for (const NamedPlayer& p : players)
+    if (ValidSlot(p.Slot)) legend.push_back({WindowText::Plain(p.Name), palette.Players()[static_cast<size_t>(p.Slot)]});
+  legend.push_back({Words(QT_TRANSLATE_NOOP("Window", "Nobody's now")), palette.NowNobody()});
+  AddFadedTerrain(legend, palette, QT_TRANSLATE_NOOP("Window", "%1, owner unchanged"));
+  return legend;
+}
 
 std::vector<LegendEntry> MapLegend(MapMode mode, const MapPalette& palette,
                                    const std::vector<NamedPlayer>& players) {

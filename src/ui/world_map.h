@@ -34,11 +34,12 @@ inline MapMode MapModeOf(const SelectControl& box) {
 }
 
 // The colours of one mode: a table of at most 256, and which entry each ground code
-// shows; in political mode a plot's owner, when it has one, is its entry instead.
+// shows; a plot whose owner code is below OwnerEntries shows that entry instead (in
+// political mode the slots' colours, 0..18).
 struct ModeColours {
   std::vector<Color> Colours;
   std::vector<uint8_t> OfGround;  // kGroundCodes entries
-  bool Owners = false;            // entries 0..18 are the slots' colours
+  int OwnerEntries = 0;
 };
 inline constexpr size_t kMostModeColours = 256;
 
@@ -58,6 +59,10 @@ class MapPalette {
 
   std::span<const Color, kSlotCount> Players() const { return players_; }
   const ModeColours& Mode(MapMode mode) const { return modes_[static_cast<size_t>(mode)]; }
+  // The plots that changed hands between two saves (OwnerChangeCodes): the new owner's
+  // colour, kOwnerNowNobody's own colour, every other plot faded as in political mode.
+  const ModeColours& OwnerChanges() const { return changes_; }
+  Color NowNobody() const { return changes_.Colours[kSlotCount]; }
 
   // The entry of a ground's plot type, terrain and feature among the looks: flat land
   // and water look alike, every code outside a table is the one unknown look.
@@ -68,6 +73,7 @@ class MapPalette {
   std::vector<Color> terrain_;  // per look
   std::vector<Color> faded_;
   std::array<ModeColours, kMapModeCount> modes_;
+  ModeColours changes_;
 };
 
 // The political palette of a window: the players' colours are the Graph page's, so that
@@ -105,12 +111,29 @@ MapPicture SpellOut(const IndexedPicture& picture, const ModeColours& mode);
 // Both: the picture the World page shows and `--export` writes.
 MapPicture DrawMapPicture(const PlotCodes& codes, MapMode mode, const MapPalette& palette);
 
-// What each colour of a picture in `mode` stands for. `players` lists the slots to name
-// in political mode, with their names.
+// A player a legend names.
 struct NamedPlayer {
   int32_t Slot;
   std::string Name;
 };
+
+// The owner code of a plot whose owner was taken away between two saves: nobody holds
+// it now.
+inline constexpr uint8_t kOwnerNowNobody = kSlotCount;
+
+// The codes of the plots whose owner differs between `earlier` and `later`, two maps of
+// one size, into `changes` (whose memory is reused): the later ground everywhere; the
+// later owner on a plot that changed hands (kOwnerNowNobody where nobody holds it now),
+// nobody on every other, so that it shows faded. How many plots changed hands; nothing
+// (and `changes` empty) for maps of two sizes or codes that do not hold their size.
+std::optional<int64_t> OwnerChangeCodes(const PlotCodes& earlier, const PlotCodes& later, PlotCodes& changes);
+
+// What each colour of the owner changes' picture stands for: the players named (their
+// new plots), nobody, and the faded plots whose owner stayed.
+std::vector<LegendEntry> OwnerChangeLegend(const MapPalette& palette, const std::vector<NamedPlayer>& players);
+
+// What each colour of a picture in `mode` stands for. `players` lists the slots to name
+// in political mode, with their names.
 std::vector<LegendEntry> MapLegend(MapMode mode, const MapPalette& palette,
                                    const std::vector<NamedPlayer>& players);
 

@@ -372,11 +372,11 @@ void DesktopHabitsTest::theWindowRemembersItsPlaceAndPage() {
 void DesktopHabitsTest::theViewMenuListsThePagesAndKeysMoveBetweenThem() {
   Shown s;
   QStringList pages = Texts(s.Get<QMenu>("ViewMenu"));
-  // The pages shown (not History, before saves are read together), the two steps between
-  // them, then the text encoding and the language.
+  // The pages shown (not History before saves are read together, nor Compare before two
+  // are compared), the two steps between them, then the text encoding and the language.
   int shown = 0;
   for (int i = 0; i < s.w.PageControl()->count(); ++i) shown += s.w.PageControl()->isTabVisible(i) ? 1 : 0;
-  QCOMPARE(shown, s.w.PageControl()->count() - 1);
+  QCOMPARE(shown, s.w.PageControl()->count() - 2);
   QCOMPARE(pages.size(), shown + 4);
   QCOMPARE(pages.front(), QStringLiteral("Base"));
   QCOMPARE(pages[pages.size() - 3], QStringLiteral("&Next Page"));

@@ -105,6 +105,7 @@ class MainWindowTest : public QObject {
   void aFolderIsReadInTheBackgroundAsOneHistory();
   void cancellingAFolderReadLeavesTheWindowAsItWas();
   void theHistoryMapFollowsTheListTheSliderAndPlay();
+  void twoSavesAreComparedFromTheFileMenuAndTheHistoryList();
 
  private:
   DialogWatcher dialogs_;
@@ -343,10 +344,11 @@ void MainWindowTest::aFifthTextHidesTheAnalysisPages() {
   for (int i = 0; i < pages->count(); ++i)
     if (pages->isTabVisible(i)) shown << pages->tabText(i);
   QCOMPARE(shown, QStringList({QStringLiteral("Base"), QStringLiteral("Map")}));
-  QCOMPARE(pages->count(), 15);  // hidden, not removed
+  QCOMPARE(pages->count(), varnak::ui::kPageCount);  // hidden, not removed
 
   s.w.LoadFile(SaveFile(SaveFixture::Basic(), "basic.sav"));
-  for (int i = 0; i < pages->count(); ++i) QCOMPARE(pages->isTabVisible(i), i != varnak::ui::kHistoryPage);
+  for (int i = 0; i < pages->count(); ++i)
+    QCOMPARE(pages->isTabVisible(i), i != varnak::ui::kHistoryPage && i != varnak::ui::kComparePage);
 }
 
 void MainWindowTest::numbersKeepThePointUnderADecimalCommaLocale() {
@@ -675,6 +677,54 @@ void MainWindowTest::theHistoryMapFollowsTheListTheSliderAndPlay() {
   QTRY_COMPARE_WITH_TIMEOUT(frames->Slider()->value(), 1, 3000);
   QTRY_COMPARE(play->text(), QStringLiteral("Play"));
   QVERIFY(!form.HistoryPlaying);
+  QVERIFY(dialogs_.TakeBoxes().empty());
+}
+
+void MainWindowTest::twoSavesAreComparedFromTheFileMenuAndTheHistoryList() {
+  Shown s;
+  const std::string earlier = varnak::WriteSave("gui-compare", "a20.sav", varnak::Earlier());
+  const std::string later = varnak::WriteSave("gui-compare", "b30.sav", varnak::Later());
+  QTabWidget* pages = s.w.PageControl();
+  auto* compareWith = s.w.findChild<QAction*>(QStringLiteral("CompareWith"));
+  QVERIFY(compareWith != nullptr);
+  QVERIFY(!compareWith->isEnabled());  // no save shown yet
+  QVERIFY(!pages->isTabVisible(varnak::ui::kComparePage));
+
+  // File > Compare With...: the save shown (the later) and the one chosen, earlier as A.
+  s.w.LoadFile(later);
+  QVERIFY(compareWith->isEnabled());
+  dialogs_.ChooseNext(QString::fromStdString(earlier));
+  compareWith->trigger();
+  QTRY_COMPARE(pages->currentIndex(), static_cast<int>(varnak::ui::kComparePage));
+  QVERIFY(pages->isTabVisible(varnak::ui::kComparePage));
+  QCOMPARE(s.Get<QLabel>("CompareSavesLabel")->text(),
+           QStringLiteral("A: a20.sav, turn 20, 3200BC    B: b30.sav, turn 30, 2800BC"));
+  QCOMPARE(s.Get<QLabel>("CompareMapLabel")->text(), QStringLiteral("4 of 48 plots changed hands."));
+  auto* grid = s.Get<QTableWidget>("CompareGrid");
+  QCOMPARE(grid->rowCount(), 2);
+  QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Aurelia"));
+  QCOMPARE(grid->item(0, 6)->text(), QStringLiteral("+3"));
+  QCOMPARE(grid->item(0, 6)->foreground().color(), QColor(0, 128, 0));
+  QCOMPARE(s.w.findChild<varnak::gui::WorldMapView*>(QStringLiteral("CompareMap"))->isVisible(), true);
+  QCOMPARE(s.Text("Edit1"), QString::fromStdString(later));  // the save shown stays
+
+  // The History list: two saves chosen, and its Compare button.
+  const std::vector<std::string> files = varnak::PartedLine("gui-compare-history");
+  s.w.OpenFolder(varnak::Folder("gui-compare-history"));
+  QTRY_VERIFY(!s.w.ReadingFolder());
+  QTRY_COMPARE(pages->currentIndex(), static_cast<int>(varnak::ui::kHistoryPage));
+  auto* saves = s.Get<QTableWidget>("HistoryGrid");
+  auto* compare = s.Get<QPushButton>("HistoryCompareButton");
+  QVERIFY(!compare->isEnabled());
+  QTest::mouseClick(saves->viewport(), Qt::LeftButton, {}, saves->visualItemRect(saves->item(0, 4)).center());
+  QVERIFY(!compare->isEnabled());
+  QTest::mouseClick(saves->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    saves->visualItemRect(saves->item(2, 4)).center());
+  QVERIFY(compare->isEnabled());
+  QTest::mouseClick(compare, Qt::LeftButton);
+  QTRY_COMPARE(pages->currentIndex(), static_cast<int>(varnak::ui::kComparePage));
+  QCOMPARE(s.Get<QLabel>("CompareSavesLabel")->text(),
+           QStringLiteral("A: a10.sav, turn 10, 3600BC    B: b25.sav, turn 25, 3000BC"));
   QVERIFY(dialogs_.TakeBoxes().empty());
 }
 

@@ -52,6 +52,39 @@ inline fixture::SaveFixture GameAt(int32_t turn) {
   return s;
 }
 
+// Two saves compared. The earlier: Aurelia owns three plots of the 8 x 6 map, Brennus one.
+inline fixture::SaveFixture Earlier() {
+  fixture::SaveFixture s = SaveOf({"", 20});
+  s.Map.At(0, 0).Owner = 0;
+  s.Map.At(1, 0).Owner = 0;
+  s.Map.At(2, 0).Owner = 0;
+  s.Map.At(7, 5).Owner = 1;
+  s.Players[0].Head.LandScore = 12;
+  s.Players[0].Head.TotalPopulation = 6;
+  return s;
+}
+
+// Ten turns later: Aurelia took two plots more and one of Brennus's, lost one to
+// nobody, founded a city, grew; the ground changed under one plot (no owner's change).
+inline fixture::SaveFixture Later() {
+  fixture::SaveFixture s = Earlier();
+  s.Game.ElapsedTurns = 30;
+  for (int32_t t = 21; t <= 30; ++t) {
+    s.Players[0].Tail.Score.push_back({t, 100 + 3 * t});
+    s.Players[1].Tail.Economy.push_back({t, 50 + t});
+  }
+  s.Map.At(0, 0).Owner = fixture::kNoOwner;
+  s.Map.At(3, 0).Owner = 0;
+  s.Map.At(4, 0).Owner = 0;
+  s.Map.At(7, 5).Owner = 0;
+  s.Map.At(5, 5).FeatureType = 4;
+  s.Players[0].Head.LandScore = 15;
+  s.Players[0].Head.TotalPopulation = 9;
+  s.Players[0].Cities.resize(3);
+  s.Players[0].Cities[2].Name = "Ostia";
+  return s;
+}
+
 // The folder's path as the history names the files in it: with the system's separator
 // at its end.
 inline std::string Folder(const std::string& folder) {

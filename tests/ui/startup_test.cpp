@@ -12,12 +12,12 @@ TEST(StartUp, SetsCaptionPagesHeadersAndDefaults) {
   EXPECT_EQ(w.Caption, "Varnak Skarn Save Analyzer (version 1.06)");
   const char* pages[] = {"Base", "Map", "Leaders", "Teams", "Replay", "Graph",
                          "Player Log", "Reloads", "Player", "Ordo", "Attitudes", "Terrain",
-                         "World", "Cities", "History"};
+                         "World", "Cities", "History", "Compare"};
   static_assert(std::size(pages) == ui::kPageCount);
   for (int i = 0; i < ui::kPageCount; ++i) {
     EXPECT_EQ(w.Pages[static_cast<size_t>(i)].Caption, pages[i]);
-    // The history's page waits for saves read together.
-    EXPECT_EQ(w.Pages[static_cast<size_t>(i)].Visible, i != ui::kHistoryPage);
+    // The history's page waits for saves read together, the comparison's for two saves.
+    EXPECT_EQ(w.Pages[static_cast<size_t>(i)].Visible, i != ui::kHistoryPage && i != ui::kComparePage);
   }
   EXPECT_EQ(w.LeadersGrid.Cell(2, 0), "Original name");
   EXPECT_EQ(w.LeadersGrid.ColumnWidths[10], 200);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,7 +104,7 @@ void ReportSorting(QTableWidget* grid, const std::string& name, ControlEvents& e
   QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid,
                    [&events, name](int column) { events.HeaderClicked(name, column); });
 }
-void ReportChoosing(QTableWidget* grid, const std::string& name, ControlEvents& events) {
+void ReportCurrentRow(QTableWidget* grid, const std::string& name, ControlEvents& events) {
   QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
                    [&events, name](int row, int, int previous, int) {
                      if (row >= 0 && row != previous) events.RowChosen(name, row + 1);
@@ -112,6 +113,16 @@ void ReportChoosing(QTableWidget* grid, const std::string& name, ControlEvents& 
 void ReportOpening(QTableWidget* grid, const std::string& name, ControlEvents& events) {
   QObject::connect(grid, &QTableWidget::cellDoubleClicked, grid,
                    [&events, name](int row, int) { events.RowOpened(name, row + 1); });
+}
+// A grid whose rows the user chooses several of: whole rows, Ctrl and Shift as usual.
+void ReportChoosing(QTableWidget* grid, const std::string& name, ControlEvents& events) {
+  grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  QObject::connect(grid, &QTableWidget::itemSelectionChanged, grid, [grid, &events, name] {
+    std::vector<int> rows;
+    for (const QModelIndex& index : grid->selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+    events.RowsChosen(name, rows);
+  });
 }
 
 // A cell's text: the program's sentence in the language shown, else the cell as it is.
@@ -164,7 +175,7 @@ void Render(QLineEdit* edit, const ui::EditControl& state) {
 }
 
 void Render(QLabel* label, const ui::LabelControl& state) {
-  const QString text = ToQt(state.Text);
+  const QString text = state.Words.Empty() ? ToQt(state.Text) : Translated(state.Words);
   if (label->text() != text) label->setText(text);
   SetTextColour(label, QPalette::WindowText, ToQt(state.FontColor));
   SetShown(label, state.Visible);
@@ -253,6 +264,25 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
   }
   for (int r = 1; r < state.Rows; ++r)
     for (int c = 0; c < state.Columns; ++c) SetCell(grid, r - 1, c, Indented(state, r, c, CellText(state, r, c)));
+  if (state.CellColours.size() == state.CellText.size())
+    for (int r = 1; r < state.Rows; ++r)
+      for (int c = 0; c < state.Columns; ++c) {
+        const QColor colour = ToQt(state.CellColours[static_cast<size_t>(r * state.Columns + c)]);
+        QTableWidgetItem* item = grid->item(r - 1, c);
+        if (item->foreground().color() != colour) item->setForeground(colour);
+      }
+  if (state.MostChosen > 1) {
+    // The window's choice, shown without telling it back (the grid's signals are blocked
+    // while it is written).
+    QItemSelection chosen;
+    for (const int row : state.Chosen)
+      if (row >= 1 && row < state.Rows)
+        chosen.select(grid->model()->index(row - 1, 0), grid->model()->index(row - 1, state.Columns - 1));
+    if (grid->selectionModel()->selection() != chosen) {
+      grid->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+      grid->viewport()->update();
+    }
+  }
 }
 
 }  // namespace
@@ -287,7 +317,8 @@ ControlWidgets::ControlWidgets(ui::TForm1& form, ControlEvents& events) : holder
     if constexpr (std::is_same_v<C, ui::GridControl>) {
       if (control.Sorts) ReportSorting(static_cast<QTableWidget*>(widget), name, events);
       if (control.Sorts || control.Opens) ReportOpening(static_cast<QTableWidget*>(widget), name, events);
-      if (control.Chooses) ReportChoosing(static_cast<QTableWidget*>(widget), name, events);
+      if (control.Chooses) ReportCurrentRow(static_cast<QTableWidget*>(widget), name, events);
+      if (control.MostChosen > 1) ReportChoosing(static_cast<QTableWidget*>(widget), name, events);
     }
   });
 }
@@ -356,7 +387,10 @@ void ControlWidgets::Render(ui::TForm1& form, int page) {
     else if constexpr (std::is_same_v<C, ui::GridControl>)
       gui::Render(static_cast<QTableWidget*>(widget), control, gridWidths_[name]);
     else if constexpr (std::is_same_v<C, ui::ChartControl>) static_cast<HistoryChartView*>(widget)->Show(control);
-    else if constexpr (std::is_same_v<C, ui::MapControl>) static_cast<WorldMapView*>(widget)->Show(control);
+    else if constexpr (std::is_same_v<C, ui::MapControl>) {
+      static_cast<WorldMapView*>(widget)->Show(control);
+      SetShown(widget, control.Visible);
+    }
     else if constexpr (std::is_same_v<C, ui::SliderControl>) static_cast<FrameSlider*>(widget)->Show(control);
     else if constexpr (std::is_same_v<C, ui::ButtonControl>) gui::Render(static_cast<QPushButton*>(widget), control);
   });

@@ -48,6 +48,8 @@ class ControlEvents {
   virtual void RowChosen(const std::string& grid, int row) = 0;  // the current row moved there (a grid that chooses)
   virtual void Slid(const std::string& name, int value) = 0;     // a slider moved by the user
   virtual void Pressed(const std::string& name) = 0;             // a button
+  // The rows chosen in a grid that lets the user choose several; row 1 as above.
+  virtual void RowsChosen(const std::string& grid, const std::vector<int>& rows) = 0;
 };
 
 class ControlWidgets {

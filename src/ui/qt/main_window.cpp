@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -60,6 +61,7 @@ constexpr QtPage kQtPages[] = {
     {ui::kAttitudesPage, BuildAttitudesPage}, {ui::kTerrainPage, BuildTerrainPage},
     {ui::kWorldPage, BuildWorldPage},       {ui::kCitiesPage, BuildCitiesPage, RetranslateCitiesPage},
     {ui::kHistoryPage, BuildHistoryPage, RetranslateHistoryPage},
+    {ui::kComparePage, BuildComparePage},
 };
 static_assert(std::size(kQtPages) == ui::kPageCount, "a Qt page for every row of the page table");
 
@@ -115,6 +117,8 @@ MainWindow::MainWindow()
     return FromQt(Translated(*readout));
   });
   BuildMenus();
+  if (auto* compare = pages_->findChild<QPushButton*>(QStringLiteral("HistoryCompareButton")))
+    connect(compare, &QPushButton::clicked, this, [this] { CompareChosenSaves(); });
   BuildStatusBar();
   RestoreSettings();
 
@@ -202,6 +206,7 @@ void MainWindow::Render() {
   RenderPage(pages_->currentIndex());
   if (encodingMenu_ != nullptr) encodingMenu_->Render(form_);
   FollowPlaying();
+  RenderCompareChoice();
 }
 
 void MainWindow::FollowPlaying() {
@@ -303,6 +308,10 @@ void MainWindow::Clicked(const std::string& name, bool checked) {
 
 void MainWindow::HeaderClicked(const std::string& grid, int column) {
   Dispatch([&] { form_.UserSortGrid(grid, column); });
+}
+
+void MainWindow::RowsChosen(const std::string& grid, const std::vector<int>& rows) {
+  Dispatch([&] { form_.UserChooseRows(grid, rows); });
 }
 
 void MainWindow::RowOpened(const std::string& grid, int row) {

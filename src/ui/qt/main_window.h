@@ -97,6 +97,7 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void Pressed(const std::string& name) override;
   // Play on the History page: steps the window's frames while it plays, at its pace.
   void FollowPlaying();
+  void RowsChosen(const std::string& grid, const std::vector<int>& rows) override;
 
   // Runs one user action on the window, then renders it.
   template <typename Action>
@@ -122,6 +123,12 @@ class MainWindow : public QMainWindow, private ControlEvents {
   void FillRecentMenu();
   void ShowStatus(const QString& message);
   void FinishFolderReading();
+  // Two saves read side by side (compare.cpp): File > Compare With..., with the save
+  // shown, and the History list's two saves chosen.
+  void CompareWithDialog();
+  void CompareChosenSaves();
+  void CompareSaves(const std::string& a, const std::string& b);
+  void RenderCompareChoice();
   void ShowFolderRead();
 
   QtFormHost host_;
@@ -136,6 +143,7 @@ class MainWindow : public QMainWindow, private ControlEvents {
   QMenu* fileMenu_ = nullptr;
   QAction* openAction_ = nullptr;
   QAction* openFolderAction_ = nullptr;
+  QAction* compareAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* exportMenu_ = nullptr;
   QAction* quitAction_ = nullptr;

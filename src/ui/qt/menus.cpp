@@ -65,6 +65,8 @@ void MainWindow::BuildMenus() {
     if (!folder.isEmpty()) OpenFolder(QDir::toNativeSeparators(folder).toStdString());
   });
   openFolderAction_->setObjectName(QStringLiteral("OpenFolder"));
+  compareAction_ = file->addAction(QString(), this, [this] { CompareWithDialog(); });
+  compareAction_->setObjectName(QStringLiteral("CompareWith"));
   recentMenu_ = file->addMenu(QString());
   recentMenu_->setObjectName(QStringLiteral("OpenRecentMenu"));
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
@@ -131,6 +133,7 @@ void MainWindow::RetranslateMenus() {
   fileMenu_->setTitle(tr("&File"));
   openAction_->setText(tr("&Open..."));
   openFolderAction_->setText(tr("Open &Folder..."));
+  compareAction_->setText(tr("&Compare With..."));
   recentMenu_->setTitle(tr("Open &Recent"));
   followAction_->setText(tr("&Follow Save Folder"));
   exportMenu_->setTitle(tr("&Export"));

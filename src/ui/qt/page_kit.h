@@ -76,6 +76,7 @@ QWidget* BuildTerrainPage(const PageKit& kit);
 QWidget* BuildWorldPage(const PageKit& kit);
 QWidget* BuildCitiesPage(const PageKit& kit);
 QWidget* BuildHistoryPage(const PageKit& kit);
+QWidget* BuildComparePage(const PageKit& kit);
 // The texts a page's builder gave its widgets, written again in the language now shown.
 void RetranslateCitiesPage(const PageKit& kit);
 void RetranslateHistoryPage(const PageKit& kit);

@@ -46,6 +46,10 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
   AlignRight(saves, {1, 3});
   saves->horizontalHeader()->setStretchLastSection(true);
   listLayout->addWidget(saves, 1);
+  // Two saves chosen in the list, side by side on the Compare page (the window enables it).
+  auto* compare = new QPushButton();
+  compare->setObjectName(QStringLiteral("HistoryCompareButton"));
+  listLayout->addLayout(PageKit::Row({compare}));
   listLayout->addWidget(NamedCaption("HistoryLeftOutCaption"));
   QListWidget* problems = kit.W.List("HistoryProblemList");
   problems->setMaximumHeight(PageKit::BoxHeight() * 4);
@@ -75,6 +79,10 @@ void RetranslateHistoryPage(const PageKit& kit) {
   saves->setToolTip(QCoreApplication::translate("HistoryPage", "Double-click a save to load it"));
   QWidget* page = saves->parentWidget();
   if (page == nullptr) return;
+  if (auto* compare = page->findChild<QPushButton*>(QStringLiteral("HistoryCompareButton"))) {
+    compare->setText(QCoreApplication::translate("HistoryPage", "Compare"));
+    compare->setToolTip(QCoreApplication::translate("HistoryPage", "Choose two saves in the list (Ctrl+click) to compare them"));
+  }
   if (auto* game = page->findChild<QLabel*>(QStringLiteral("HistoryGameCaption"))) game->setText(QCoreApplication::translate("HistoryPage", "Game"));
   if (auto* leftOut = page->findChild<QLabel*>(QStringLiteral("HistoryLeftOutCaption")))
     leftOut->setText(QCoreApplication::translate("HistoryPage", "Left out"));

@@ -49,7 +49,6 @@ QImage ToImage(const ui::MapPicture& picture) {
 
 MapCanvas::MapCanvas(QLabel* hoverLine, Describe describe)
     : hoverLine_(hoverLine), describe_(std::move(describe)) {
-  setObjectName(QStringLiteral("WorldMapCanvas"));
   setMouseTracking(true);
   setMinimumSize(200, 150);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -217,6 +216,7 @@ void MapCanvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 WorldMapView::WorldMapView(MapCanvas::Describe describe, const QString& name) {
+  setObjectName(name);
   hoverLine_ = PlainLabel(new QLabel());  // names of the save's players and cities
   hoverLine_->setObjectName(name + QStringLiteral("Hover"));
   hoverLine_->setMinimumHeight(hoverLine_->fontMetrics().height() + 4);

@@ -85,7 +85,8 @@ class WorldMapView : public QWidget {
   Q_DECLARE_TR_FUNCTIONS(WorldMapView)
 
  public:
-  // `name`: the control's; its parts are named after it (WorldMapCanvas, ...).
+  // `name`: the map control's, which names the parts too (WorldMapCanvas, ...): a window
+  // holds more than one map.
   WorldMapView(MapCanvas::Describe describe, const QString& name);
   void Show(const ui::MapControl& map);
   MapCanvas* Canvas() const { return canvas_; }
