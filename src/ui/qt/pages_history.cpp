@@ -41,7 +41,7 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
   auto* list = new QWidget();
   auto* listLayout = new QVBoxLayout(list);
   listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 36)}));
+  listLayout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 28)}));
   QTableWidget* saves = kit.W.Grid("HistoryGrid");
   AlignRight(saves, {1, 3});
   saves->horizontalHeader()->setStretchLastSection(true);
@@ -59,14 +59,14 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
   auto* map = new QWidget();
   auto* mapLayout = new QVBoxLayout(map);
   mapLayout->setContentsMargins(0, 0, 0, 0);
-  // The mode and the export above the map; what moves through the frames below it, by
-  // the slider: a page 1024 pixels wide holds both sides.
-  mapLayout->addLayout(PageKit::Row({kit.Select("HistoryMapModeSelect", 12), kit.W.Button("HistoryExportButton")}));
+  // The mode, the pace and the export above the map, Play and the slider below it: the
+  // window's first size (777 pixels wide) holds both sides without scrolling.
+  mapLayout->addLayout(PageKit::Row({kit.Select("HistoryMapModeSelect", 12), kit.Select("HistorySpeedSelect", 12),
+                                     kit.W.Button("HistoryExportButton")}));
   mapLayout->addWidget(kit.W.Map("HistoryMap"), 1);
   auto* frames = new QHBoxLayout();
   frames->addWidget(kit.W.Button("HistoryPlayButton"));
   frames->addWidget(kit.W.Slider("HistoryFrameSlider"), 1);
-  frames->addWidget(kit.Select("HistorySpeedSelect", 16));
   mapLayout->addLayout(frames);
   sides->addWidget(map);
   sides->setStretchFactor(0, 1);
