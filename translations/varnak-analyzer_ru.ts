@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>Export timelapse...</source>
-        <translation>Экспорт анимации карты...</translation>
+        <translation>Анимация в GIF...</translation>
     </message>
     <message>
         <source>Pause</source>
