@@ -142,8 +142,11 @@ struct GridControl {
   bool Sorts = false;
   // Rows that open on a double-click without sorting (UserOpenRow).
   bool Opens = false;
-  // The row the user moves to is reported (UserChooseRow).
+  // The row the user moves to is reported (UserChooseRow), and Current is the row the
+  // window holds as the one moved to (0: none), which the front end's current row
+  // follows: a click on a row is then always news when the window holds another.
   bool Chooses = false;
+  int Current = 0;
   // How deep each row below the headers sits in a tree read at a glance (0: the trunk),
   // shown as an indent of the column IndentColumn; empty for a flat grid. Exports leave
   // it out: it is how the rows are laid out, not what they say.

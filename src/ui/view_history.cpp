@@ -161,6 +161,9 @@ void TForm1::ChooseHistoryLine() {
   // The save chosen in the list; else the one shown; else the game's latest.
   std::optional<size_t> end;
   if (historyChosen_ && listed(*historyChosen_)) end = historyChosen_;
+  HistoryGrid.Current = 0;
+  for (size_t r = 0; end && r < historyRows_.size(); ++r)
+    if (historyRows_[r] == *end) HistoryGrid.Current = static_cast<int>(r) + 1;
   if (!end && lastLoad_.Ok && lastLoad_.File)
     for (size_t save : historyRows_)
       if (digests[save].File == *lastLoad_.File) end = save;

@@ -677,6 +677,18 @@ void MainWindowTest::theHistoryMapFollowsTheListTheSliderAndPlay() {
   QTRY_COMPARE_WITH_TIMEOUT(frames->Slider()->value(), 1, 3000);
   QTRY_COMPARE(play->text(), QStringLiteral("Play"));
   QVERIFY(!form.HistoryPlaying);
+
+  // The folder read again: the window holds no row as chosen, and a click on the row the
+  // list had as current before is news to it.
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 4)).center());
+  QCOMPARE(frames->Slider()->maximum(), 0);
+  s.w.OpenFolder(varnak::Folder("gui-histmap"));
+  QTRY_VERIFY(!s.w.ReadingFolder());
+  QTRY_COMPARE(frames->Slider()->maximum(), 2);
+  QCOMPARE(grid->currentRow(), 2);  // the save shown
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 4)).center());
+  QCOMPARE(frames->Slider()->maximum(), 0);
+  QVERIFY(varnak::fixture::WindowDifferences(s.w).isEmpty());
   QVERIFY(dialogs_.TakeBoxes().empty());
 }
 

@@ -271,14 +271,30 @@ void Render(QTableWidget* grid, const ui::GridControl& state, std::vector<int>& 
         QTableWidgetItem* item = grid->item(r - 1, c);
         if (item->foreground().color() != colour) item->setForeground(colour);
       }
+  if (state.Chooses) {
+    // The current row is the window's, set without telling it back (the grid's signals
+    // are blocked while it is written): a row the window no longer holds as chosen is
+    // news again when clicked.
+    const int current = state.Current >= 1 && state.Current < state.Rows ? state.Current - 1 : -1;
+    if (grid->currentRow() != current)
+      grid->selectionModel()->setCurrentIndex(current >= 0 ? grid->model()->index(current, 0) : QModelIndex(),
+                                              QItemSelectionModel::NoUpdate);
+  }
   if (state.MostChosen > 1) {
-    // The window's choice, shown without telling it back (the grid's signals are blocked
-    // while it is written).
-    QItemSelection chosen;
+    // The window's choice, shown without telling it back. Compared row by row, not range
+    // by range: a render in the middle of a click or a drag must leave Qt's own
+    // selection alone when it chooses the same rows.
+    std::vector<int> shown;
+    for (const QModelIndex& index : grid->selectionModel()->selectedRows()) shown.push_back(index.row() + 1);
+    std::sort(shown.begin(), shown.end());
+    std::vector<int> wanted;
     for (const int row : state.Chosen)
-      if (row >= 1 && row < state.Rows)
+      if (row >= 1 && row < state.Rows) wanted.push_back(row);
+    std::sort(wanted.begin(), wanted.end());
+    if (shown != wanted) {
+      QItemSelection chosen;
+      for (const int row : wanted)
         chosen.select(grid->model()->index(row - 1, 0), grid->model()->index(row - 1, state.Columns - 1));
-    if (grid->selectionModel()->selection() != chosen) {
       grid->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
       grid->viewport()->update();
     }
