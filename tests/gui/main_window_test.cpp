@@ -685,7 +685,7 @@ void MainWindowTest::theHistoryMapFollowsTheListTheSliderAndPlay() {
   s.w.OpenFolder(varnak::Folder("gui-histmap"));
   QTRY_VERIFY(!s.w.ReadingFolder());
   QTRY_COMPARE(frames->Slider()->maximum(), 2);
-  QCOMPARE(grid->currentRow(), 2);  // the save shown
+  QCOMPARE(grid->currentRow(), -1);  // no row the user chose, the map on the save shown
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 4)).center());
   QCOMPARE(frames->Slider()->maximum(), 0);
   QVERIFY(varnak::fixture::WindowDifferences(s.w).isEmpty());
