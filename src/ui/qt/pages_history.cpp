@@ -31,8 +31,11 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
   // The list where it always was, the map of the save chosen in it to its right: a map
   // is about as high as it is wide, and the page is wider than high. The user may move
   // the border.
+  // The game, which both sides show, spans the page above them, so that neither side
+  // needs its width: the window's first size holds both with Windows' wider fonts too.
   auto* page = new QWidget();
   auto* layout = new QVBoxLayout(page);
+  layout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 36)}));
   auto* sides = new QSplitter(Qt::Horizontal);
   sides->setObjectName(QStringLiteral("HistorySides"));
   sides->setChildrenCollapsible(false);
@@ -41,7 +44,6 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
   auto* list = new QWidget();
   auto* listLayout = new QVBoxLayout(list);
   listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->addLayout(PageKit::Row({NamedCaption("HistoryGameCaption"), kit.Select("HistoryGameSelect", 28)}));
   QTableWidget* saves = kit.W.Grid("HistoryGrid");
   AlignRight(saves, {1, 3});
   saves->horizontalHeader()->setStretchLastSection(true);
@@ -77,7 +79,7 @@ QWidget* BuildHistoryPage(const PageKit& kit) {
 void RetranslateHistoryPage(const PageKit& kit) {
   QTableWidget* saves = kit.W.Grid("HistoryGrid");
   saves->setToolTip(QCoreApplication::translate("HistoryPage", "Double-click a save to load it"));
-  QWidget* page = saves->parentWidget();
+  QWidget* page = saves->window();  // the captions are named uniquely in the window
   if (page == nullptr) return;
   if (auto* compare = page->findChild<QPushButton*>(QStringLiteral("HistoryCompareButton"))) {
     compare->setText(QCoreApplication::translate("HistoryPage", "Compare"));
